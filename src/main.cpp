@@ -1,1 +1,26 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "Demarrage.h"
+#include "Fenetres.h"
+#include "InstanceUnique.h"
+#include "TFPagePrincipale.h"
+
+int main(int argc, char *argv[])
+{
+    preparerPlateforme();
+    QApplication application(argc, argv);
+    preparerApplication(application);
+
+    // A second start of the same program file hands over and ends before
+    // anything is read or shown.
+    InstanceUnique garde(QCoreApplication::applicationFilePath());
+    if (garde.confierAInstanceExistante(QCoreApplication::arguments().mid(1)))
+        return 0;
+    QObject::connect(&garde, &InstanceUnique::argumentsRecus, [] { ramenerAuPremierPlan(); });
+
+    CreerFenetres();
+    FPagePrincipale->show();
+    const int code = application.exec();
+    DetruireFenetres();
+    return code;
+}

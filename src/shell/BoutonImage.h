@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+#include "Couleur.h"
+
+// The picture button of every page: a picture and/or a caption on a rounded
+// face whose normal and hot (under the mouse) colours the pages set.
+class BoutonImage : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit BoutonImage(QWidget *parent = nullptr);
+
+    void definirImage(const QPixmap &image);
+    QPixmap image() const { return m_image; }
+    void definirCouleurs(TCouleur normale, TCouleur chaude);
+    TCouleur couleurNormale() const { return m_normale; }
+    TCouleur couleurChaude() const { return m_chaude; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QPixmap m_image;
+    TCouleur m_normale = 0x00F5F5F5;
+    TCouleur m_chaude = 0x00FFF5E6;
+    bool m_survole = false;
+};

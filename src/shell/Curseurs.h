@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QCursor>
+
+// The program's screen cursors, registered at start under their numbers.
+// An unregistered number gives the default arrow.
+void enregistrerCurseur(int numero, const QCursor &curseur);
+QCursor curseurEcran(int numero);
+// Loads a cursor carried by the program (":/curseurs/<nom>.png").
+QCursor chargerCurseur(const QString &nom);
+void oublierCurseurs();

@@ -1,0 +1,2 @@
+#include "DisablePixel.h"
+QImage assombrir(const QImage &image, int) { return image; }

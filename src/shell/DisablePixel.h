@@ -1,0 +1,3 @@
+#pragma once
+#include <QImage>
+QImage assombrir(const QImage &image, int pourcentage);

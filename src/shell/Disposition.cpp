@@ -1,0 +1,180 @@
+#include "Disposition.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPixmap>
+
+#include "BoutonCouleur.h"
+#include "BoutonImage.h"
+#include "Couleur.h"
+#include "Etiquette.h"
+#include "Polices.h"
+
+Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
+
+namespace {
+
+QFont police(const QJsonObject &p)
+{
+    QFont f(p.value(u"famille").toString(QStringLiteral("Verdana")));
+    if (p.contains(u"pixels"))
+        f.setPixelSize(p.value(u"pixels").toInt());
+    else
+        f.setPixelSize(pixelsDepuisPoints(p.value(u"points").toInt(8)));
+    f.setBold(p.value(u"gras").toBool());
+    return f;
+}
+
+Qt::Alignment alignement(const QString &a)
+{
+    if (a == u"centre")
+        return Qt::AlignCenter;
+    if (a == u"droite")
+        return Qt::AlignRight | Qt::AlignVCenter;
+    if (a == u"haut")
+        return Qt::AlignLeft | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void colorerFond(QWidget *w, TCouleur c)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, versQColor(c));
+    w->setPalette(pal);
+}
+
+QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
+{
+    if (type == u"Panel" || type == u"Zone") {
+        auto *panneau = new QFrame(parent);
+        if (d.value(u"bordure").toBool()) {
+            panneau->setFrameStyle(QFrame::Box | QFrame::Plain);
+            panneau->setLineWidth(1);
+        }
+        return panneau;
+    }
+    if (type == u"Titre" || type == u"Label") {
+        auto *l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(alignement(d.value(u"alignement").toString()));
+        l->setWordWrap(d.value(u"multiligne").toBool());
+        return l;
+    }
+    if (type == u"Etiquette") {
+        auto *e = new Etiquette(parent);
+        e->definirTailleAuto(d.value(u"auto").toBool());
+        e->setAlignment(alignement(d.value(u"alignement").toString()));
+        e->setWordWrap(d.value(u"multiligne").toBool());
+        return e;
+    }
+    if (type == u"Bouton") {
+        auto *b = new BoutonImage(parent);
+        b->setAutoRepeat(d.value(u"repetition").toBool());
+        if (d.contains(u"image"))
+            b->definirImage(QPixmap(QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png")));
+        return b;
+    }
+    if (type == u"Pastille") {
+        auto *p = new BoutonCouleur(parent);
+        p->definirTag(d.value(u"tag").toInt());
+        return p;
+    }
+    if (type == u"Image") {
+        auto *l = new QLabel(parent);
+        if (d.contains(u"image"))
+            l->setPixmap(QPixmap(QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png")));
+        l->setScaledContents(true);
+        return l;
+    }
+    if (type == u"Combo") {
+        auto *c = new QComboBox(parent);
+        for (const auto &e : d.value(u"elements").toArray())
+            c->addItem(e.toString());
+        return c;
+    }
+    return nullptr;
+}
+
+void proprietesCommunes(QWidget *w, const QJsonObject &d)
+{
+    const QJsonArray geo = d.value(u"geo").toArray();
+    if (geo.size() == 4)
+        w->setGeometry(geo[0].toInt(), geo[1].toInt(), geo[2].toInt(), geo[3].toInt());
+    if (d.contains(u"police"))
+        w->setFont(police(d.value(u"police").toObject()));
+    if (d.contains(u"couleur")) {
+        const TCouleur c = couleurDepuisTexte(d.value(u"couleur").toString());
+        if (auto *b = qobject_cast<BoutonCouleur *>(w))
+            b->definirCouleur(c);
+        else
+            colorerFond(w, c);
+    }
+    if (d.contains(u"couleurTexte")) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText,
+                     versQColor(couleurDepuisTexte(d.value(u"couleurTexte").toString())));
+        w->setPalette(pal);
+    }
+    if (d.contains(u"texte")) {
+        const QString texte = d.value(u"texte").toString();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            b->setText(texte);
+        else if (auto *e = qobject_cast<Etiquette *>(w))
+            e->definirTexte(texte);
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            l->setText(texte);
+    }
+    if (d.contains(u"bulle"))
+        w->setToolTip(d.value(u"bulle").toString());
+    // Controls start hidden only when their layout says so; the window decides
+    // when it is itself shown.
+    w->setVisible(d.value(u"visible").toBool(true));
+}
+
+} // namespace
+
+QString Disposition::cheminDisposition(const QString &classe)
+{
+    return QStringLiteral(":/layouts/") + classe + QStringLiteral(".json");
+}
+
+bool Disposition::appliquer(QWidget *fenetre, const QString &classe)
+{
+    QFile fichier(cheminDisposition(classe));
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        qCCritical(lcDisposition) << "no layout for" << classe;
+        return false;
+    }
+    QJsonParseError erreur;
+    const QJsonDocument doc = QJsonDocument::fromJson(fichier.readAll(), &erreur);
+    if (doc.isNull()) {
+        qCCritical(lcDisposition) << classe << erreur.errorString();
+        return false;
+    }
+    QHash<QString, QWidget *> parNom;
+    bool complet = true;
+    for (const auto &v : doc.object().value(u"controles").toArray()) {
+        const QJsonObject d = v.toObject();
+        const QString nom = d.value(u"nom").toString();
+        const QString nomParent = d.value(u"parent").toString();
+        QWidget *parent = nomParent.isEmpty() ? fenetre : parNom.value(nomParent);
+        QWidget *w = parent ? creer(d.value(u"type").toString(), parent, d) : nullptr;
+        if (!w) {
+            qCCritical(lcDisposition) << classe << "cannot build" << nom;
+            complet = false;
+            continue;
+        }
+        w->setObjectName(nom);
+        proprietesCommunes(w, d);
+        parNom.insert(nom, w);
+    }
+    return complet;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Builds a window's controls from its layout, carried by the program as
+// ":/layouts/<class name>.json": each control's kind, objectName, parent,
+// position and size, caption, picture, font and colours. Behaviour stays in
+// the page classes, which find their controls by objectName.
+namespace Disposition {
+// Returns false (and logs why) when the layout is missing or malformed.
+bool appliquer(QWidget *fenetre, const QString &classe);
+QString cheminDisposition(const QString &classe);
+} // namespace Disposition

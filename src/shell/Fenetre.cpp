@@ -1,0 +1,194 @@
+#include "Fenetre.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "BoiteErreur.h"
+
+namespace {
+QList<QPointer<Fenetre>> &pile()
+{
+    static QList<QPointer<Fenetre>> p;
+    return p;
+}
+
+bool &terminaison()
+{
+    static bool t = false;
+    return t;
+}
+
+Fenetre::Observateur &observateur()
+{
+    static Fenetre::Observateur o;
+    return o;
+}
+
+// Gives each key to its window first, like a key preview.
+class FiltreClavier : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *cible, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *w = qobject_cast<QWidget *>(cible);
+        if (!w)
+            return false;
+        auto *f = qobject_cast<Fenetre *>(w->window());
+        if (!f || !f->isVisible())
+            return false;
+        // A key may go to the focus widget and again to its parents: preview it once.
+        if (w->window() == w || QApplication::focusWidget() == w || !QApplication::focusWidget()) {
+            return f->toucheAvant(static_cast<QKeyEvent *>(e));
+        }
+        return false;
+    }
+};
+
+bool s_restaurationEnCours = false;
+} // namespace
+
+Fenetre::Fenetre(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    static FiltreClavier *filtre = [] {
+        auto *f = new FiltreClavier(qApp);
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filtre);
+}
+
+Fenetre::~Fenetre()
+{
+    if (m_boucle)
+        m_boucle->exit(mrCancel);
+}
+
+bool Fenetre::toucheAvant(QKeyEvent *)
+{
+    return false;
+}
+
+int Fenetre::ShowModal()
+{
+    if (terminaison() || m_boucle)
+        return mrCancel;
+    QWidget *ouvreur = QApplication::activeWindow();
+    if (!pile().isEmpty() && pile().last())
+        ouvreur = pile().last();
+    setWindowModality(Qt::ApplicationModal);
+    m_resultat = mrNone;
+    m_fermetureDemandee = false;
+
+    QEventLoop boucle;
+    m_boucle = &boucle;
+    pile().append(this);
+    show();
+    raise();
+    activateWindow();
+    protege([this] { FormActivate(); });
+    if (observateur() && !m_fermetureDemandee)
+        observateur()(this);
+    if (!m_fermetureDemandee && !terminaison())
+        boucle.exec(QEventLoop::DialogExec);
+    m_boucle = nullptr;
+    pile().removeAll(QPointer<Fenetre>(this));
+    hide();
+    if (ouvreur && ouvreur->isVisible() && !terminaison())
+        ouvreur->activateWindow();
+    return m_resultat == mrNone ? mrCancel : m_resultat;
+}
+
+void Fenetre::Close()
+{
+    if (!FormCloseQuery())
+        return;
+    if (!m_boucle) {
+        hide();
+        return;
+    }
+    protege([this] { FormClose(); });
+    m_fermetureDemandee = true;
+    m_resultat = mrCancel;
+    m_boucle->exit(mrCancel);
+}
+
+void Fenetre::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close button or Alt+F4: the same as the page's own close.
+    event->ignore();
+    if (!terminaison())
+        Close();
+}
+
+void Fenetre::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || s_restaurationEnCours)
+        return;
+    auto *changement = static_cast<QWindowStateChangeEvent *>(event);
+    if ((changement->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+        // Restoring one window from the taskbar restores the whole program, stack order kept.
+        s_restaurationEnCours = true;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<Fenetre *>(w); f && f != this && (f->windowState() & Qt::WindowMinimized))
+                f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+        if (!pile().isEmpty() && pile().last()) {
+            pile().last()->raise();
+            pile().last()->activateWindow();
+        }
+        s_restaurationEnCours = false;
+    }
+}
+
+QList<Fenetre *> Fenetre::pileModale()
+{
+    QList<Fenetre *> liste;
+    for (const auto &f : pile())
+        if (f)
+            liste.append(f);
+    return liste;
+}
+
+void Fenetre::Terminer()
+{
+    terminaison() = true;
+    const auto fenetres = pileModale();
+    for (auto it = fenetres.rbegin(); it != fenetres.rend(); ++it) {
+        Fenetre *f = *it;
+        f->m_resultat = mrCancel;
+        if (f->m_boucle)
+            f->m_boucle->exit(mrCancel);
+        f->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+bool Fenetre::terminaisonDemandee()
+{
+    return terminaison();
+}
+
+void Fenetre::reinitialiserTerminaison()
+{
+    terminaison() = false;
+}
+
+void Fenetre::minimiserProgramme()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Fenetre *>(w) && w->isVisible())
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
+}
+
+void Fenetre::definirObservateurAffichage(Observateur o)
+{
+    observateur() = std::move(o);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class QEventLoop;
+class QKeyEvent;
+
+// A window of the program. Every window other than the main page is shown by
+// ShowModal: a nested loop that blocks the other windows, runs the window's
+// activation step once, and returns when the window closes. Navigation is
+// therefore a stack of modal windows with the main page at the bottom.
+class Fenetre : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Resultat { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+    explicit Fenetre(QWidget *parent = nullptr);
+    ~Fenetre() override;
+
+    // The creation step, run once at start after the layout is built.
+    virtual void FormCreate() {}
+
+    int ShowModal();
+    // Ends the modal show after the close question and the close step.
+    void Close();
+    bool estModale() const { return m_boucle != nullptr; }
+
+    // Key preview: the window sees every key before the focused control.
+    // Returns true when the key was used.
+    virtual bool toucheAvant(QKeyEvent *touche);
+
+    // The windows currently shown modally, bottom first.
+    static QList<Fenetre *> pileModale();
+    // The terminate request: every modal show ends without its close step,
+    // then the message loop ends with exit code 0.
+    static void Terminer();
+    static bool terminaisonDemandee();
+    static void reinitialiserTerminaison();
+    // Minimises the whole program; restoring brings back the same pages.
+    static void minimiserProgramme();
+
+    // Called inside every modal show, after the activation step: tests act on
+    // the shown window from here.
+    using Observateur = std::function<void(Fenetre *)>;
+    static void definirObservateurAffichage(Observateur observateur);
+
+protected:
+    virtual void FormActivate() {}
+    virtual void FormClose() {}
+    virtual bool FormCloseQuery() { return true; }
+
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QEventLoop *m_boucle = nullptr;
+    int m_resultat = mrNone;
+    bool m_fermetureDemandee = false;
+};

@@ -1,0 +1,94 @@
+#include "Page.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QScreen>
+
+#include "BoiteErreur.h"
+#include "BoutonImage.h"
+#include "Couleur.h"
+#include "Disposition.h"
+#include "Fenetres.h"
+#include "TFPagePrincipale.h"
+
+Q_LOGGING_CATEGORY(lcPage, "lecon.page")
+
+Page::Page(const QString &classe, QWidget *parent) : Fenetre(parent), m_classe(classe)
+{
+    setObjectName(classe);
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowTitle(titreApplication());
+    Disposition::appliquer(this, classe);
+    PanelPage = findChild<QFrame *>(QStringLiteral("PanelPage"));
+    if (!PanelPage)
+        PanelPage = findChild<QFrame *>(QStringLiteral("panelPage"));
+    if (!PanelPage)
+        signalerManquant(QStringLiteral("PanelPage"));
+    labelTitre = findChild<QLabel *>(QStringLiteral("labelTitre"));
+    cablerBoutonsStandard();
+}
+
+void Page::signalerManquant(const QString &nom)
+{
+    if (!m_nomsManquants.contains(nom)) {
+        m_nomsManquants.append(nom);
+        qCCritical(lcPage) << m_classe << "has no control" << nom;
+    }
+}
+
+void Page::colorer(QWidget *w, qint32 couleur)
+{
+    if (!w)
+        return;
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, versQColor(couleur));
+    w->setPalette(pal);
+}
+
+void Page::FormCreate()
+{
+    protege([this] {
+        // The whole primary screen as it is now; a later change of resolution
+        // does not resize the page.
+        if (QScreen *ecran = QGuiApplication::primaryScreen())
+            setGeometry(ecran->geometry());
+        colorer(this, FPagePrincipale->CouleurFond);
+        const QString titre = titreCreation();
+        if (!titre.isEmpty() && labelTitre)
+            FPagePrincipale->AfficherTitre(labelTitre, titre);
+        if (PanelPage) {
+            PanelPage->move(FPagePrincipale->PanelPage->pos());
+            colorer(PanelPage, panneauEnCouleurFond() ? FPagePrincipale->CouleurFond : 0x00FFFFFF);
+        }
+        preparer();
+    });
+}
+
+void Page::cablerBoutonsStandard()
+{
+    if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnSortie")))
+        connect(b, &QAbstractButton::clicked, this, [] { FPagePrincipale->Close(); });
+    if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnReduire")))
+        connect(b, &QAbstractButton::clicked, this, [] { Fenetre::minimiserProgramme(); });
+    if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnAide")))
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            if (Fenetre *aide = pageAide())
+                aide->ShowModal();
+        });
+    for (const char *nom : {"btnPagePrincipale2", "btnRetour"})
+        if (auto *b = findChild<BoutonImage *>(QLatin1String(nom)))
+            connect(b, &QAbstractButton::clicked, this, [this] { retour(); });
+}
+
+bool Page::toucheAvant(QKeyEvent *touche)
+{
+    if (touche->key() == Qt::Key_Escape) {
+        Close();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QStringList>
+
+#include "Fenetre.h"
+
+class QLabel;
+class QFrame;
+class BoutonImage;
+
+// The frame every full-screen page shares: a borderless window over the whole
+// primary screen in the background colour, the 980 x 700 panel `PanelPage` at
+// the page offset, the title panel and the standard buttons, whose layout
+// comes from the page's layout file. A page adds its own content and behaviour
+// through the hooks below.
+class Page : public Fenetre
+{
+    Q_OBJECT
+public:
+    // Builds the controls from the layout of `classe` (the class name).
+    explicit Page(const QString &classe, QWidget *parent = nullptr);
+
+    // The creation step, run once at start: the frame, then the page's own
+    // preparation. A runtime error is reported and ends the step.
+    void FormCreate() override;
+
+    QString classe() const { return m_classe; }
+    QFrame *PanelPage = nullptr;
+    QLabel *labelTitre = nullptr;
+
+    // Names the page asked for that its layout does not have (should be none).
+    QStringList nomsManquants() const { return m_nomsManquants; }
+
+    bool toucheAvant(QKeyEvent *touche) override;
+
+    template <class T>
+    T *controle(const QString &nom)
+    {
+        T *c = findChild<T *>(nom);
+        if (!c)
+            signalerManquant(nom);
+        return c;
+    }
+
+protected:
+    // The title written at creation; empty for pages whose title is written
+    // elsewhere (by the opener or at each showing).
+    virtual QString titreCreation() const { return {}; }
+    // The page's own preparation, after the frame.
+    virtual void preparer() {}
+    // Whether `PanelPage` takes the background colour (white otherwise).
+    virtual bool panneauEnCouleurFond() const { return false; }
+    // The page's help page, opened by `btnAide`.
+    virtual Fenetre *pageAide() const { return nullptr; }
+    // Back control (`btnPagePrincipale2` or `btnRetour`): closes the page.
+    virtual void retour() { Close(); }
+
+    // Colours a widget's background (controls of the frame and of the pages).
+    static void colorer(QWidget *w, qint32 couleur);
+
+private:
+    void cablerBoutonsStandard();
+    void signalerManquant(const QString &nom);
+
+    QString m_classe;
+    QStringList m_nomsManquants;
+};
