@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+
+#include "Couleur.h"
+
+class QWidget;
+class QFrame;
+class Page;
+class ImageTNIWidget;
+
+// How one page carries the whiteboard tools: its row of the member table.
+struct MembreTNI
+{
+    QString page;            // the page's class name
+    QString controleCouvert; // the work area the drawing image covers
+    QString barre;           // the bottom bar that holds btnEdit and PanelTni
+    int gauche = 0;          // PanelTni's left and width in the bar
+    int largeur = 449;
+    QStringList boutonsCaches; // bar buttons that the open toolbar lies over
+    bool clicheAOuverture = true; // snapshot taken each time the toolbar opens
+    bool varianteTroisPanneaux = false; // the sentence readings' layout of PanelTni
+};
+
+// The member rows, looked up by page class name (nullptr when not a member).
+const MembreTNI *membreTNI(const QString &classePage);
+
+// The whiteboard tools of one page: the toolbar `PanelTni` in the page's bar,
+// and the drawing image `ImageTNI` laid over the work area, drawn on a copy of
+// a snapshot `ImageFond` so the page's own content is never touched.
+// The page owns one instance; its `btnEdit` opens and closes the toolbar.
+class OutilsTNI : public QObject
+{
+    Q_OBJECT
+public:
+    // Builds PanelTni, its buttons and ImageTNI in the page, from its row.
+    OutilsTNI(Page *page, const MembreTNI &membre);
+    ~OutilsTNI() override;
+
+    // Opens the toolbar if it is closed, closes it if it is open.
+    void btnEditClick();
+    bool estOuvert() const;
+    // Takes a snapshot of the covered control into ImageFond, puts a copy into
+    // ImageTNI and applies the current pen.
+    void PreparerImageTNI();
+    // Puts a copy of a picture into ImageTNI (its drawing is gone) and applies
+    // the current pen; ImageFond is unchanged.
+    void mettreImage(const QImage &image);
+    // The reset of every showing: black 3-pixel pen, no eraser, toolbar closed.
+    void ReinitialiserOutilsTNI();
+    void ColorerBoutonsEpaisseur(TCouleur couleur);
+
+    QWidget *controleCouvert() const { return m_couvert; }
+    QWidget *imageTNI() const;
+    QFrame *panelTni() const { return m_panelTni; }
+    // The drawing as it stands (tests read its pixels).
+    QImage dessin() const;
+
+    QImage ImageFond;
+    int EpaisseurTrait = 0;
+    TCouleur CouleurTrait = 0;
+    bool ModeSurligneur = false;
+    bool ModeGomme = false;
+
+private:
+    Page *m_page = nullptr;
+    MembreTNI m_membre;
+    QWidget *m_couvert = nullptr;
+    QFrame *m_panelTni = nullptr;
+    ImageTNIWidget *m_image = nullptr;
+};
