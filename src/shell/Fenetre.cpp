@@ -91,7 +91,9 @@ int Fenetre::ShowModal()
     m_boucle = &boucle;
     pile().append(this);
     show();
-    raise();
+    // The headless platform used by the tests cannot raise windows.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     activateWindow();
     protege([this] { FormActivate(); });
     if (observateur() && !m_fermetureDemandee)

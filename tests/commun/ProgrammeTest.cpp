@@ -1,0 +1,157 @@
+#include "ProgrammeTest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QtTest>
+
+#include "BoiteErreur.h"
+#include "Chemins.h"
+#include "Curseurs.h"
+#include "Demarrage.h"
+#include "Fenetre.h"
+#include "Fenetres.h"
+#include "Son.h"
+#include "TFPagePrincipale.h"
+
+namespace {
+class SonEnregistre : public Son
+{
+public:
+    explicit SonEnregistre(std::shared_ptr<JournalSon> journal) : m_journal(std::move(journal)) {}
+    void jouer(const QString &chemin) override { m_journal->joues.append(chemin); }
+    void arreter() override { ++m_journal->arrets; }
+
+private:
+    std::shared_ptr<JournalSon> m_journal;
+};
+
+struct Attente
+{
+    Fenetre *fenetre;
+    std::function<void()> action;
+};
+
+QList<Attente> &attentes()
+{
+    static QList<Attente> a;
+    return a;
+}
+
+void copierDossier(const QString &source, const QString &cible)
+{
+    QDir().mkpath(cible);
+    const QDir dir(source);
+    for (const QString &nom : dir.entryList(QDir::Files))
+        QFile::copy(dir.filePath(nom), cible + u'/' + nom);
+}
+
+// Closes whatever modal window is left open for too long.
+void armerChien()
+{
+    static QTimer *chien = [] {
+        auto *t = new QTimer(qApp);
+        t->setInterval(20000);
+        QObject::connect(t, &QTimer::timeout, [] {
+            const auto pile = Fenetre::pileModale();
+            if (!pile.isEmpty()) {
+                qWarning("watchdog: closing a modal window left open");
+                Fenetre::Terminer();
+            }
+        });
+        return t;
+    }();
+    chien->start();
+}
+} // namespace
+
+void pendantAffichage(Fenetre *fenetre, std::function<void()> action)
+{
+    attentes().append({fenetre, std::move(action)});
+    Fenetre::definirObservateurAffichage([](Fenetre *f) {
+        for (int i = 0; i < attentes().size(); ++i) {
+            if (attentes()[i].fenetre == f) {
+                auto action = attentes().takeAt(i).action;
+                QTimer::singleShot(0, f, action);
+                return;
+            }
+        }
+    });
+}
+
+void oublierAffichages()
+{
+    attentes().clear();
+    Fenetre::definirObservateurAffichage(nullptr);
+}
+
+ProgrammeTest::ProgrammeTest(Donnees donnees)
+{
+    static const bool pret = [] {
+        preparerApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+        return true;
+    }();
+    Q_UNUSED(pret);
+    const QString source = qEnvironmentVariable("LECON_SOURCE_DIR");
+    QDir().mkpath(repertoire() + QStringLiteral("textes"));
+    QDir().mkpath(repertoire() + QStringLiteral("sons"));
+    if (donnees == Donnees::Lecon) {
+        copierDossier(source + QStringLiteral("/textes"), repertoire() + QStringLiteral("textes"));
+        copierDossier(source + QStringLiteral("/sons"), repertoire() + QStringLiteral("sons"));
+    }
+    definirRepertoireProgramme(repertoire());
+    definirObservateurErreurs([this](const QString &texte) { erreurs.append(texte); });
+    auto journal = son;
+    TFPagePrincipale::definirFabriqueSon([journal] { return std::make_unique<SonEnregistre>(journal); });
+    Fenetre::reinitialiserTerminaison();
+    armerChien();
+}
+
+ProgrammeTest::~ProgrammeTest()
+{
+    oublierAffichages();
+    if (m_demarre)
+        DetruireFenetres();
+    oublierCurseurs();
+    definirObservateurErreurs(nullptr);
+    TFPagePrincipale::definirFabriqueSon(nullptr);
+    definirRepertoireProgramme(QString());
+    Fenetre::reinitialiserTerminaison();
+}
+
+QString ProgrammeTest::repertoire() const
+{
+    return m_dossier.path() + u'/';
+}
+
+void ProgrammeTest::ecrireTexte(const QString &nom, const QByteArray &octets)
+{
+    QFile f(repertoire() + QStringLiteral("textes/") + nom);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+void ProgrammeTest::supprimerTexte(const QString &nom)
+{
+    QFile::remove(repertoire() + QStringLiteral("textes/") + nom);
+}
+
+void ProgrammeTest::ecrireSon(const QString &nom)
+{
+    QFile f(repertoire() + QStringLiteral("sons/") + nom);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+void ProgrammeTest::ecrireParam(const QByteArray &contenu)
+{
+    QFile f(repertoire() + QStringLiteral("param.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+void ProgrammeTest::demarrer()
+{
+    CreerFenetres();
+    m_demarre = true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class Fenetre;
+
+// What the program asked of its sound channel.
+struct JournalSon
+{
+    QStringList joues;
+    int arrets = 0;
+};
+
+// The whole program built in a temporary program directory: the lesson's data
+// (or fixture files), a recording sound channel, recorded error boxes, and a
+// watchdog that closes stray modal windows so a failing test cannot hang.
+class ProgrammeTest
+{
+public:
+    enum class Donnees { Lecon, Aucune };
+    explicit ProgrammeTest(Donnees donnees = Donnees::Lecon);
+    ~ProgrammeTest();
+
+    QString repertoire() const;
+    // A data file under "textes/", given as its Windows-1252 bytes.
+    void ecrireTexte(const QString &nom, const QByteArray &octets);
+    void supprimerTexte(const QString &nom);
+    // An (empty) sound file under "sons/".
+    void ecrireSon(const QString &nom);
+    void ecrireParam(const QByteArray &contenu);
+
+    // Creates every window, as the program does at start.
+    void demarrer();
+
+    QStringList erreurs;
+    std::shared_ptr<JournalSon> son = std::make_shared<JournalSon>();
+
+private:
+    QTemporaryDir m_dossier;
+    bool m_demarre = false;
+};
+
+// Runs `action` inside the next modal show of `fenetre`, once its activation
+// step has run (the nested loop is then running).
+void pendantAffichage(Fenetre *fenetre, std::function<void()> action);
+// Forgets the pending actions.
+void oublierAffichages();

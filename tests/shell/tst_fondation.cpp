@@ -1,0 +1,335 @@
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+#include "BoutonImage.h"
+#include "Fenetres.h"
+#include "Minuteur.h"
+#include "ProgrammeTest.h"
+#include "TFFinExercice.h"
+#include "TFFinProgramme.h"
+#include "TFPagePrincipale.h"
+#include "TFPagePrincipale2.h"
+
+namespace {
+// A page that counts its activations and can open the end dialog over itself.
+class PageEssai : public Page
+{
+public:
+    PageEssai() : Page(QStringLiteral("TFPagePrincipale2")) {}
+    int activations = 0;
+    int fermetures = 0;
+
+protected:
+    void FormActivate() override { ++activations; }
+    void FormClose() override { ++fermetures; }
+};
+
+bool couverte(QWidget *w)
+{
+    return w->findChild<QFrame *>(QStringLiteral("DisableFrame"), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void cliquer(QWidget *fenetre, const char *nom)
+{
+    auto *b = fenetre->findChild<QAbstractButton *>(QLatin1String(nom));
+    QVERIFY2(b, nom);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+} // namespace
+
+class TestFondation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void minuteurNeRedemarrePasSiActif();
+    void minuteurNouvelIntervalleRedemarre();
+    void minuteurIntervalleNulNeDeclenchePas();
+    void listeDeCreationDansLOrdre();
+    void chaqueFenetreTrouveSesControles();
+    void parametresParDefautSansFichier();
+    void ligneDeParametreInvalideGardeLesDefauts();
+    void afficherTitreMesureLeTexte_data();
+    void afficherTitreMesureLeTexte();
+    void colorerBoutonCouleurChaude();
+    void jouerSonIgnoreUnFichierAbsent();
+    void activationUneFoisParAffichage();
+    void echapEtRetourFermentLaPage();
+    void questionQuitterSurTroisPagesNonRestaure();
+    void questionQuitterOuiTermine();
+    void finExerciceSeFermeAuClavier_data();
+    void finExerciceSeFermeAuClavier();
+};
+
+void TestFondation::minuteurNeRedemarrePasSiActif()
+{
+    Minuteur m(nullptr, 400);
+    m.demarrer();
+    QTest::qWait(120);
+    m.demarrer();
+    QVERIFY(m.estActif());
+    QVERIFY2(m.tempsRestant() <= 300, "a second start must not restart the count");
+}
+
+void TestFondation::minuteurNouvelIntervalleRedemarre()
+{
+    Minuteur m(nullptr, 400);
+    m.demarrer();
+    QTest::qWait(120);
+    m.definirIntervalle(400); // the same value changes nothing
+    QVERIFY(m.tempsRestant() <= 300);
+    m.definirIntervalle(1000);
+    QVERIFY(m.tempsRestant() > 900);
+    QSignalSpy declenchements(&m, &Minuteur::declenche);
+    m.arreter();
+    m.declencher();
+    QCOMPARE(declenchements.count(), 0);
+}
+
+void TestFondation::minuteurIntervalleNulNeDeclenchePas()
+{
+    Minuteur m(nullptr, 0);
+    QSignalSpy declenchements(&m, &Minuteur::declenche);
+    m.demarrer();
+    QVERIFY(m.estActif());
+    QCOMPARE(m.tempsRestant(), -1);
+    QTest::qWait(30);
+    QCOMPARE(declenchements.count(), 0);
+    m.definirIntervalle(10);
+    QTRY_VERIFY(declenchements.count() > 0);
+}
+
+void TestFondation::listeDeCreationDansLOrdre()
+{
+    const auto &liste = listeCreation();
+    QCOMPARE(liste.size(), std::size_t(52));
+    QSet<QString> noms;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        QCOMPARE(liste[i].rang, int(i) + 1);
+        noms.insert(QLatin1String(liste[i].classe));
+    }
+    QCOMPARE(noms.size(), 52);
+    QCOMPARE(QLatin1String(liste.front().classe), QLatin1String("TFPagePrincipale"));
+    QCOMPARE(QLatin1String(liste[48].classe), QLatin1String("TFparam"));
+}
+
+void TestFondation::chaqueFenetreTrouveSesControles()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    QVERIFY(QFile::exists(QStringLiteral(":/layouts/TFPagePrincipale.json")));
+    QVERIFY(QFile::exists(QStringLiteral(":/images/sortie.png")));
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *page = qobject_cast<Page *>(w)) {
+            QVERIFY2(page->nomsManquants().isEmpty(),
+                     qPrintable(page->classe() + QStringLiteral(": ") + page->nomsManquants().join(QStringLiteral(", "))));
+            QVERIFY(page->PanelPage);
+        }
+    }
+    QVERIFY2(programme.erreurs.isEmpty(), qPrintable(programme.erreurs.join(u'\n')));
+}
+
+void TestFondation::parametresParDefautSansFichier()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    QFile f(programme.repertoire() + QStringLiteral("param.ini"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("0\r\n0\r\n32768\r\n255\r\n16777215\r\n"));
+    QCOMPARE(FPagePrincipale->CouleurFond, 32768);
+    QCOMPARE(FPagePrincipale->CouleurPolice, 255);
+    QCOMPARE(FPagePrincipale->CouleurBlanc, 0xFFFFFF);
+    QCOMPARE(FPagePrincipale->PanelPage->pos(), QPoint(0, 0));
+    QCOMPARE(FPagePrincipale->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(FPagePrincipale->CurseurSurligneur5, 8);
+    QCOMPARE(FPagePrincipale2->labelTitre->text(), QStringLiteral(" Leçon 16 page 31 démonstration "));
+}
+
+void TestFondation::ligneDeParametreInvalideGardeLesDefauts()
+{
+    ProgrammeTest programme;
+    programme.ecrireParam("40\r\n30\r\n255\r\nabc\r\n16777215\r\n");
+    programme.demarrer();
+    QCOMPARE(programme.erreurs, QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte.")});
+    // What was read stays; the rest takes the defaults, and the lesson goes on.
+    QCOMPARE(FPagePrincipale->CouleurFond, 255);
+    QCOMPARE(FPagePrincipale->CouleurPolice, 255);
+    QCOMPARE(FPagePrincipale->PanelPage->pos(), QPoint(40, 30));
+    QCOMPARE(FPagePrincipale->NumLecon, QStringLiteral("16"));
+    QCOMPARE(FPagePrincipale2->PanelPage->pos(), QPoint(40, 30));
+    QFile f(programme.repertoire() + QStringLiteral("param.ini"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY2(f.readAll().contains("abc"), "the teacher's file is not rewritten");
+}
+
+void TestFondation::afficherTitreMesureLeTexte_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("espace") << QStringLiteral(" ");
+    QTest::newRow("titre") << QStringLiteral(" Leçon 16 page 30 démonstration ");
+    QTest::newRow("long") << QStringLiteral(" Leçon 16 page 30 démonstration, mots lecture dans l'ordre niveau 1 ");
+}
+
+void TestFondation::afficherTitreMesureLeTexte()
+{
+    QFETCH(QString, texte);
+    ProgrammeTest programme;
+    programme.demarrer();
+    QLabel *titre = FPagePrincipale2->labelTitre;
+    FPagePrincipale->AfficherTitre(titre, texte);
+    QCOMPARE(titre->text(), texte);
+    QCOMPARE(titre->width(), QFontMetrics(titre->font()).horizontalAdvance(texte));
+    QVERIFY(titre->width() > 0);
+    QCOMPARE(titre->height(), 21);
+    QCOMPARE(titre->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(titre->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void TestFondation::colorerBoutonCouleurChaude()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    auto *b = FPagePrincipale->findChild<BoutonImage *>(QStringLiteral("btnMots"));
+    QCOMPARE(b->couleurNormale(), 0xFFFFFF);
+    QCOMPARE(b->couleurChaude(), 0xFFFFF0);
+    QCOMPARE(versQColor(b->couleurChaude()), QColor(240, 255, 255));
+}
+
+void TestFondation::jouerSonIgnoreUnFichierAbsent()
+{
+    ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
+    programme.ecrireSon(QStringLiteral("bon.mp3"));
+    programme.demarrer();
+    const QString bon = programme.repertoire() + QStringLiteral("sons/bon.mp3");
+    FPagePrincipale->JouerSon(bon);
+    FPagePrincipale->JouerSon(programme.repertoire() + QStringLiteral("sons/absent.mp3"));
+    QCOMPARE(programme.son->joues, QStringList{bon});
+    QCOMPARE(programme.son->arrets, 0);
+    FPagePrincipale->JouerSon(bon);
+    QCOMPARE(programme.son->joues.size(), 2);
+    QCOMPARE(programme.son->arrets, 1); // the first is stopped before the second starts
+}
+
+void TestFondation::activationUneFoisParAffichage()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    PageEssai page;
+    page.FormCreate();
+    bool finVue = false;
+    pendantAffichage(&page, [&] {
+        QCOMPARE(page.activations, 1);
+        pendantAffichage(FFinExercice, [&] {
+            finVue = true;
+            QCOMPARE(Fenetre::pileModale(), (QList<Fenetre *>{&page, FFinExercice}));
+            cliquer(FFinExercice, "btnSortie");
+        });
+        FFinExercice->ShowModal();
+        QCOMPARE(page.activations, 1); // coming back from a dialog does not activate again
+        page.Close();
+    });
+    page.ShowModal();
+    QVERIFY(finVue);
+    QCOMPARE(page.fermetures, 1);
+    pendantAffichage(&page, [&] { page.Close(); });
+    page.ShowModal();
+    QCOMPARE(page.activations, 2);
+    QVERIFY(Fenetre::pileModale().isEmpty());
+}
+
+void TestFondation::echapEtRetourFermentLaPage()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    FPagePrincipale->show();
+    bool vue = false;
+    pendantAffichage(FPagePrincipale2, [&] {
+        vue = true;
+        QVERIFY(FPagePrincipale2->isVisible());
+        QTest::keyClick(FPagePrincipale2, Qt::Key_Escape);
+    });
+    cliquer(FPagePrincipale, "btnPagePrincipale2");
+    QVERIFY(vue);
+    QVERIFY(!FPagePrincipale2->isVisible());
+    pendantAffichage(FPagePrincipale2, [&] { cliquer(FPagePrincipale2, "btnPagePrincipale2"); });
+    cliquer(FPagePrincipale, "btnPagePrincipale2");
+    QVERIFY(Fenetre::pileModale().isEmpty());
+    QVERIFY(FPagePrincipale->isVisible());
+}
+
+void TestFondation::questionQuitterSurTroisPagesNonRestaure()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    FPagePrincipale->show();
+    PageEssai essai;
+    essai.FormCreate();
+    bool question = false;
+    pendantAffichage(FPagePrincipale2, [&] {
+        pendantAffichage(&essai, [&] {
+            pendantAffichage(FFinProgramme, [&] {
+                question = true;
+                QVERIFY(couverte(FPagePrincipale));
+                QVERIFY(couverte(FPagePrincipale2));
+                QVERIFY(couverte(&essai));
+                QVERIFY(!couverte(FFinProgramme));
+                QCOMPARE(FFinProgramme->palette().color(QPalette::Window), QColor(0, 128, 0));
+                cliquer(FFinProgramme, "btnNon");
+            });
+            cliquer(&essai, "btnSortie");
+            QVERIFY(!couverte(FPagePrincipale));
+            QVERIFY(!couverte(&essai));
+            QCOMPARE(Fenetre::pileModale(), (QList<Fenetre *>{FPagePrincipale2, &essai}));
+            QCOMPARE(essai.activations, 1);
+            essai.Close();
+        });
+        essai.ShowModal();
+        FPagePrincipale2->Close();
+    });
+    FPagePrincipale2->ShowModal();
+    QVERIFY(question);
+    QVERIFY(!Fenetre::terminaisonDemandee());
+}
+
+void TestFondation::questionQuitterOuiTermine()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    FPagePrincipale->show();
+    PageEssai essai;
+    essai.FormCreate();
+    pendantAffichage(FPagePrincipale2, [&] {
+        pendantAffichage(&essai, [&] {
+            pendantAffichage(FFinProgramme, [&] { QTest::keyClick(FFinProgramme, Qt::Key_Return); });
+            QTest::keyClick(FPagePrincipale, Qt::Key_Escape); // Esc on the main page asks too
+        });
+        essai.ShowModal();
+    });
+    FPagePrincipale2->ShowModal();
+    QVERIFY(Fenetre::terminaisonDemandee());
+    QVERIFY(Fenetre::pileModale().isEmpty());
+    QCOMPARE(essai.fermetures, 0); // the pages leave without their close step
+    QVERIFY(!essai.isVisible());
+}
+
+void TestFondation::finExerciceSeFermeAuClavier_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::newRow("entree") << int(Qt::Key_Return);
+    QTest::newRow("echap") << int(Qt::Key_Escape);
+}
+
+void TestFondation::finExerciceSeFermeAuClavier()
+{
+    QFETCH(int, touche);
+    ProgrammeTest programme;
+    programme.demarrer();
+    pendantAffichage(FFinExercice, [&] { QTest::keyClick(FFinExercice, Qt::Key(touche)); });
+    FFinExercice->ShowModal();
+    QVERIFY(!FFinExercice->isVisible());
+    QVERIFY(!Fenetre::terminaisonDemandee());
+}
+
+QTEST_MAIN(TestFondation)
+#include "tst_fondation.moc"
