@@ -1,14 +1,18 @@
 #pragma once
 
+#include "shell/Couleur.h"
+
 #include <QAbstractButton>
 
-#include "Couleur.h"
-
-// A flat colour swatch: painted in its own colour, which is also what its
-// handlers read.
+// A flat swatch painted in its own colour, without caption: the colour is both
+// what it shows and what the click handlers read. The width buttons carry
+// their pen width in `Tag`.
 class BoutonCouleur : public QAbstractButton
 {
     Q_OBJECT
+    Q_PROPERTY(TCouleur couleur READ couleur WRITE definirCouleur)
+    Q_PROPERTY(int Tag READ tag WRITE definirTag)
+
 public:
     explicit BoutonCouleur(QWidget *parent = nullptr);
 
@@ -16,6 +20,8 @@ public:
     void definirCouleur(TCouleur couleur);
     int tag() const { return m_tag; }
     void definirTag(int tag) { m_tag = tag; }
+
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
