@@ -17,7 +17,7 @@ public:
     static constexpr int CodeAccesRefuse = 5;
     static constexpr int CodeDisquePlein = 101;
 
-    ErreurExecution(Nature nature, const QString &message, int code = 0);
+    explicit ErreurExecution(Nature nature, const QString &message, int code = 0);
 
     Nature nature() const { return m_nature; }
     QString message() const { return m_message; }

@@ -92,6 +92,8 @@ QByteArray lireFichier(const QString &chemin)
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu)
 {
     const QFileInfo info(chemin);
+    if (info.isDir()) // a folder in the file's place cannot be opened as a file
+        throw ErreurExecution::accesRefuse();
     if (info.exists() && info.isFile() && sansDroitEcriture(info)) {
         qCWarning(lcFichiers) << "read-only file not replaced:" << chemin;
         throw ErreurExecution::accesRefuse();

@@ -20,7 +20,8 @@ private slots:
     void lireFichierEchoue_data();
     void lireFichierEchoue();
     void ecrireFichierAtomique();
-    void ecrireDansDossierAbsent();
+    void ecrireEchoue_data();
+    void ecrireEchoue();
 };
 
 void TestFichiers::decoderWindows1252_data()
@@ -132,15 +133,30 @@ void TestFichiers::ecrireFichierAtomique()
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"f.txt"});
 }
 
-void TestFichiers::ecrireDansDossierAbsent()
+void TestFichiers::ecrireEchoue_data()
 {
+    QTest::addColumn<QString>("relatif");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("dossier absent") << "absent/f.txt" << "Fichier introuvable";
+    QTest::newRow("un dossier a sa place") << "dossier" << "Accès au fichier refusé";
+}
+
+void TestFichiers::ecrireEchoue()
+{
+    QFETCH(QString, relatif);
+    QFETCH(QString, message);
+
     QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir("dossier"));
     try {
-        ::ecrireFichierAtomique(dossier.filePath("absent/f.txt"), "x");
+        ::ecrireFichierAtomique(dossier.filePath(relatif), "x");
         QFAIL("no error raised");
     } catch (const ErreurExecution &erreur) {
-        QCOMPARE(erreur.message(), QStringLiteral("Fichier introuvable"));
+        QCOMPARE(erreur.message(), message);
     }
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"dossier"});
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)
