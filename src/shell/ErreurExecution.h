@@ -1,16 +1,48 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
+
 #include <stdexcept>
 
-// An error of the runtime, carrying the French message that the error box shows.
+// An error of the runtime (input/output or integer conversion), carrying the
+// French message that the error box shows.
 class ErreurExecution : public std::runtime_error
 {
 public:
-    explicit ErreurExecution(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    enum class Nature { EntreeSortie, Conversion };
+
+    // Runtime numbers of the input/output errors that have a message of their own.
+    static constexpr int CodeFichierIntrouvable = 2;
+    static constexpr int CodeAccesRefuse = 5;
+    static constexpr int CodeDisquePlein = 101;
+
+    explicit ErreurExecution(Nature nature, const QString &message, int code = 0);
+
+    Nature nature() const { return m_nature; }
     QString message() const { return m_message; }
+    // The input/output error number; 0 for a conversion error.
+    int code() const { return m_code; }
+
+    static ErreurExecution fichierIntrouvable();
+    static ErreurExecution accesRefuse();
+    static ErreurExecution disquePlein();
+    static ErreurExecution entreeSortie(int code);
+    static ErreurExecution conversionEntier(const QString &texte);
 
 private:
+    Nature m_nature;
     QString m_message;
+    int m_code;
 };
+
+// The text of the error box: a full stop is added when the last character
+// sorts after ".", as the platform's box does.
+QString messageBoiteErreur(const QString &message);
+
+// The runtime error for a system error number (errno) of a failed file operation.
+ErreurExecution erreurDepuisErrno(int numero);
+
+// Same, for a failed QFile / QSaveFile; numeroSysteme is errno taken right
+// after the failure (0 when unknown, then the device's own error decides).
+ErreurExecution erreurDepuisFichier(const QFileDevice &fichier, int numeroSysteme);

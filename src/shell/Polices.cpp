@@ -1,16 +1,21 @@
 #include "Polices.h"
 
-#include <cmath>
+#include <QtMath>
 
 int pixelsDepuisPoints(int points)
 {
-    return int(std::lround(points * 96.0 / 72.0));
+    return qRound(points * 96.0 / 72.0);
+}
+
+QFont police(const QString &famille, int points, bool gras)
+{
+    QFont resultat(famille);
+    resultat.setPixelSize(pixelsDepuisPoints(points));
+    resultat.setBold(gras);
+    return resultat;
 }
 
 QFont policeVerdana(int points, bool gras)
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(pixelsDepuisPoints(points));
-    f.setBold(gras);
-    return f;
+    return police(QStringLiteral("Verdana"), points, gras);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
-// Sizes are given in points as on a 96-dpi screen; fonts get pixel sizes so the
-// pages look the same whatever the screen reports.
+// Font sizes are given in points as on the lesson's pages and turned into
+// pixels at 96 dpi, so that sizes and measures do not depend on the screen.
+
 int pixelsDepuisPoints(int points);
+
+QFont police(const QString &famille, int points, bool gras = false);
+
+// "Verdana" (on Linux, fontconfig stands another sans-serif in for it).
 QFont policeVerdana(int points, bool gras = false);
