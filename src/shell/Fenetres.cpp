@@ -5,6 +5,12 @@
 #include "TFFinProgramme.h"
 #include "TFPagePrincipale.h"
 #include "TFPagePrincipale2.h"
+#include "TFPageMots1.h"
+#include "TFPageMots2.h"
+#include "TFPageSyllabes1.h"
+#include "TFPageSyllabes2.h"
+#include "TFPhrases.h"
+#include "TFPhrasesN2.h"
 
 TFPagePrincipale *FPagePrincipale = nullptr;
 TFPagePrincipale2 *FPagePrincipale2 = nullptr;
@@ -54,18 +60,18 @@ const std::vector<EntreeCreation> &listeCreation()
         {9, "TFPagePrepDictee3", nullptr},
         {10, "TFFinExercice", fabrique(FFinExercice)},
         {11, "TFFinProgramme", fabrique(FFinProgramme)},
-        {12, "TFPageMots2", nullptr},
-        {13, "TFPageSyllabes2", nullptr},
-        {14, "TFPhrasesN2", nullptr},
+        {12, "TFPageMots2", fabrique(FPageMots2)},
+        {13, "TFPageSyllabes2", fabrique(FPageSyllabes2)},
+        {14, "TFPhrasesN2", fabrique(FPhrasesN2)},
         {15, "TFPageArticulonsTNI", nullptr},
         {16, "TFEcritureLettre2", nullptr},
         {17, "TFEcritureLettre1", nullptr},
         {18, "TFRecommandationsGenerales", nullptr},
         {19, "TFAIDEPagePrincipale", nullptr},
-        {20, "TFPageSyllabes1", nullptr},
+        {20, "TFPageSyllabes1", fabrique(FPageSyllabes1)},
         {21, "TFAIDEPageSyllabes", nullptr},
-        {22, "TFPhrases", nullptr},
-        {23, "TFPageMots1", nullptr},
+        {22, "TFPhrases", fabrique(FPhrases)},
+        {23, "TFPageMots1", fabrique(FPageMots1)},
         {24, "TFAIDEPageMots", nullptr},
         {25, "TFAIDEPageArticulons", nullptr},
         {26, "TFGuideSyllabes", nullptr},

@@ -17,6 +17,9 @@
 #include "Param.h"
 #include "TFFinProgramme.h"
 #include "TFPagePrincipale2.h"
+#include "TFPageMots1.h"
+#include "TFPageSyllabes1.h"
+#include "TFPhrases.h"
 
 namespace {
 TFPagePrincipale::FabriqueSon &fabriqueSon()
@@ -93,6 +96,24 @@ void TFPagePrincipale::FormCreate()
 
 void TFPagePrincipale::cablerBoutons()
 {
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnSyllabes")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FPageSyllabes1)
+                FPageSyllabes1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnMots")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FPageMots1)
+                FPageMots1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnPhrases")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (!FPhrases)
+                return;
+            // The main page always opens the sentences without their level-1 titles.
+            FPhrases->Niveau1 = false;
+            FPhrases->ShowModal();
+        });
 }
 
 void TFPagePrincipale::AfficherTitre(QLabel *panneau, const QString &texte)

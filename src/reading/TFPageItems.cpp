@@ -1,0 +1,364 @@
+#include "TFPageItems.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLoggingCategory>
+
+#include "BoiteErreur.h"
+#include "BoutonImage.h"
+#include "Chemins.h"
+#include "Etiquette.h"
+#include "Fenetres.h"
+#include "ListeItems.h"
+#include "OutilsTNI.h"
+#include "Polices.h"
+#include "TFPagePrincipale.h"
+#include "TFPageMots2.h"
+#include "TFPhrasesN2.h"
+
+#if __has_include("TFLectureOrdreTNI.h")
+#include "TFLectureOrdreTNI.h"
+#define LECON_LECTURE_ORDRE 1
+#endif
+#if __has_include("TFLectureAleatoireTNI.h")
+#include "TFLectureAleatoireTNI.h"
+#define LECON_LECTURE_ALEATOIRE 1
+#endif
+#if __has_include("TFLectureAleatoireFlash.h")
+#include "TFLectureAleatoireFlash.h"
+#define LECON_LECTURE_FLASH 1
+#endif
+#if __has_include("TFLecturePhrasesOrdreTNI.h")
+#include "TFLecturePhrasesOrdreTNI.h"
+#define LECON_LECTURE_PHRASES_ORDRE 1
+#endif
+#if __has_include("TFLecturePhrasesAleatoireTNI.h")
+#include "TFLecturePhrasesAleatoireTNI.h"
+#define LECON_LECTURE_PHRASES_ALEATOIRE 1
+#endif
+#if __has_include("TFLectureAleatoireFlashPhrases.h")
+#include "TFLectureAleatoireFlashPhrases.h"
+#define LECON_LECTURE_FLASH_PHRASES 1
+#endif
+
+Q_LOGGING_CATEGORY(lcPageItems, "lecon.pageitems")
+
+namespace {
+
+constexpr int pasDefilement = 20;
+
+// The toolbar row of an item page, used while the drawing tools do not
+// provide the member table themselves.
+MembreTNI membreParDefaut(const ProfilItems &p)
+{
+    MembreTNI m;
+    m.page = QLatin1String(p.classe);
+    m.controleCouvert = QStringLiteral("ScrollBox");
+    m.barre = QStringLiteral("panelButtons");
+    m.gauche = p.tniGauche;
+    m.largeur = p.tniLargeur;
+    m.boutonsCaches = {QLatin1String(Profils::ordre), QLatin1String(Profils::aleat),
+                       QLatin1String(Profils::flash), QLatin1String(p.boutonNiveau)};
+    m.clicheAOuverture = true;
+    return m;
+}
+
+// Hand-over to a reading page, in the order the reading expects: its file,
+// its title, its caption flag where it has one, then the modal show.
+template <class T>
+void ouvrirLecture(T *cible, const QString &fichier, const QString &titre, Feminin feminin)
+{
+    if (!cible) {
+        qCWarning(lcPageItems) << "reading page not created";
+        return;
+    }
+    cible->FichierDonnees = fichier;
+    FPagePrincipale->AfficherTitre(cible->labelTitre, titre);
+    if constexpr (requires { cible->LibellesFeminins; }) {
+        if (feminin != Feminin::NonEcrit)
+            cible->LibellesFeminins = feminin == Feminin::Vrai;
+    }
+    cible->ShowModal();
+}
+
+} // namespace
+
+TFPageItems::TFPageItems(const ProfilItems &profil)
+    : Page(QLatin1String(profil.classe)), m_profil(profil)
+{
+    m_scrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
+    m_exemple = controle<Etiquette>(QStringLiteral("lmdLabelExemple"));
+    const MembreTNI *membre = membreTNI(classe());
+    m_outils = new OutilsTNI(this, membre ? *membre : membreParDefaut(profil));
+    cablerBoutons();
+}
+
+TFPageItems::~TFPageItems() = default;
+
+void TFPageItems::cablerBoutons()
+{
+    auto cabler = [this](const char *nom, auto action) {
+        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
+            connect(b, &QAbstractButton::clicked, this, action);
+    };
+    cabler("btnScrollHaut", [this] { btnScrollHautClick(); });
+    cabler("btnScrollBas", [this] { btnScrollBasClick(); });
+    cabler("btnMileu", [this] { btnMileuClick(); });
+    cabler("btnEdit", [this] { btnEditClick(); });
+    cabler(m_profil.boutonNiveau, [this] { changerNiveau(); });
+    for (const LectureItems &lecture : m_profil.lectures)
+        cabler(lecture.bouton, [this, &lecture] { protege([&] { lectureClick(lecture); }); });
+}
+
+QString TFPageItems::titrePage() const
+{
+    return u' ' + FPagePrincipale->TitrePage30
+           + QString::fromUtf8(niveauUn() ? m_profil.titreNiveau1 : m_profil.titre);
+}
+
+QString TFPageItems::titreLecture(const LectureItems &lecture) const
+{
+    return u' ' + FPagePrincipale->TitrePage30
+           + QString::fromUtf8(niveauUn() ? lecture.titreNiveau1 : lecture.titre);
+}
+
+QString TFPageItems::titreCreation() const
+{
+    return m_profil.momentTitre == MomentTitre::Creation ? titrePage() : QString();
+}
+
+void TFPageItems::preparer()
+{
+    if (m_scrollBox) {
+        const RectItems &r = m_profil.scrollBox;
+        m_scrollBox->setGeometry(r.x, r.y, r.largeur, r.hauteur);
+        colorer(m_scrollBox, FPagePrincipale->CouleurBlanc);
+        TopInitialScrollBox = m_scrollBox->y();
+    }
+    DecalageDefilement = 0;
+    ChargerItems();
+}
+
+void TFPageItems::ChargerItems()
+{
+    m_curseur = {};
+    const QString chemin = repertoireProgramme() + QStringLiteral("textes/") + FPagePrincipale->NumLecon
+                           + QString::fromUtf8(m_profil.suffixeFichier);
+    // The whole file is read before any label is made, so a missing file
+    // leaves the page empty.
+    const QStringList lignes = lireLignes(chemin);
+    for (const QString &ligne : lignes) {
+        Etiquette *e = AjouterItem(m_profil.rogner ? Rogner(ligne) : ligne);
+        if (m_profil.agencement == Agencement::Flux)
+            PlacerItem(e);
+    }
+    if (m_profil.passeGrasRegulier)
+        passeGrasRegulier();
+    if (m_profil.agencement == Agencement::LignesPhrases)
+        rangerPhrases();
+}
+
+Etiquette *TFPageItems::AjouterItem(const QString &ligne)
+{
+    auto *e = new Etiquette(m_scrollBox);
+    e->setObjectName(QStringLiteral("btn") + QString::number(Etiquettes.size()));
+    // Top-left, so that a sentence too long for its box is cut at the bottom.
+    e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    e->definirPolice(policeVerdana(m_profil.points, m_profil.gras));
+    e->definirTexte(m_profil.blancsAutour ? u' ' + ligne + u' ' : ligne);
+    connect(e, &Etiquette::entree, this, [this, e] { lmdLabelExempleMouseEnter(e); });
+    connect(e, &Etiquette::sortie, this, [this, e] { lmdLabelExempleMouseExit(e); });
+    connect(e, &Etiquette::clic, this, [this, e] { protege([&] { lmdLabelExempleClick(e); }); });
+    e->show();
+    Etiquettes.append(e);
+    return e;
+}
+
+void TFPageItems::PlacerItem(Etiquette *etiquette)
+{
+    const int largeurZone = m_scrollBox ? m_scrollBox->width() : m_profil.scrollBox.largeur;
+    etiquette->move(MiseEnPageItems::placerDansFlux(m_curseur, etiquette->size(), largeurZone));
+}
+
+void TFPageItems::passeGrasRegulier()
+{
+    QList<int> gauches;
+    QStringList textes;
+    for (int i = 1; i < Etiquettes.size(); ++i) {
+        gauches.append(Etiquettes[i]->x());
+        textes.append(Etiquettes[i]->text());
+    }
+    const QFontMetrics gras(policeVerdana(m_profil.points, true));
+    const QFontMetrics regulier(policeVerdana(m_profil.points, false));
+    const auto styles = MiseEnPageItems::passeGrasRegulier(gauches, [&](int i, bool g) {
+        return (g ? gras : regulier).horizontalAdvance(textes[i]);
+    });
+    for (int i = 0; i < styles.size(); ++i) {
+        Etiquette *e = Etiquettes[i + 1];
+        e->definirPolice(policeVerdana(m_profil.points, styles[i].gras));
+        e->move(styles[i].gauche, e->y());
+    }
+}
+
+void TFPageItems::rangerPhrases()
+{
+    QList<QSize> tailles;
+    for (int i = 1; i < Etiquettes.size(); ++i)
+        tailles.append(Etiquettes[i]->size());
+    const int largeurZone = m_scrollBox ? m_scrollBox->width() : m_profil.scrollBox.largeur;
+    const auto boites = MiseEnPageItems::rangerPhrases(tailles, largeurZone);
+    for (int i = 0; i < boites.size(); ++i) {
+        Etiquette *e = Etiquettes[i + 1];
+        const auto &b = boites[i];
+        if (b.multiligne) {
+            e->definirTailleAuto(false);
+            e->setWordWrap(true);
+        }
+        e->setGeometry(b.gauche, b.haut, b.largeur, b.hauteur);
+    }
+}
+
+void TFPageItems::lmdLabelExempleMouseEnter(Etiquette *etiquette)
+{
+    etiquette->definirCouleurTexte(versQColor(FPagePrincipale->CouleurPolice));
+}
+
+void TFPageItems::lmdLabelExempleMouseExit(Etiquette *etiquette)
+{
+    etiquette->definirCouleurTexte(Qt::black);
+}
+
+void TFPageItems::lmdLabelExempleClick(Etiquette *etiquette)
+{
+    if (!m_profil.clicSonore)
+        return;
+    // The data line names the sound; cheminSon refuses a name that would
+    // leave "sons/", so a teacher's line cannot play another file.
+    const QString chemin = cheminSon(repertoireProgramme(), NomSonItem(etiquette->text()));
+    if (!chemin.isEmpty())
+        FPagePrincipale->JouerSon(chemin);
+}
+
+void TFPageItems::defiler(int dy)
+{
+    for (Etiquette *e : std::as_const(Etiquettes))
+        if (e)
+            e->move(e->x(), e->y() + dy);
+}
+
+void TFPageItems::btnScrollHautClick()
+{
+    if (m_outils->estOuvert()) {
+        if (QWidget *image = m_outils->imageTNI())
+            image->move(image->x(), image->y() - pasDefilement);
+        return;
+    }
+    defiler(-pasDefilement);
+    DecalageDefilement += pasDefilement;
+}
+
+void TFPageItems::btnScrollBasClick()
+{
+    if (m_outils->estOuvert()) {
+        if (QWidget *image = m_outils->imageTNI())
+            image->move(image->x(), image->y() + pasDefilement);
+        return;
+    }
+    defiler(pasDefilement);
+    DecalageDefilement -= pasDefilement;
+}
+
+void TFPageItems::btnMileuClick()
+{
+    if (m_outils->estOuvert()) {
+        if (QWidget *image = m_outils->imageTNI())
+            image->move(image->x(), TopInitialScrollBox);
+        return;
+    }
+    defiler(DecalageDefilement);
+    DecalageDefilement = 0;
+}
+
+void TFPageItems::btnEditClick()
+{
+    m_outils->btnEditClick();
+}
+
+void TFPageItems::changerNiveau()
+{
+    switch (m_profil.actionNiveau) {
+    case ActionNiveau::OuvrirMots2:
+        if (FPageMots2)
+            FPageMots2->ShowModal();
+        break;
+    case ActionNiveau::OuvrirPhrasesN2:
+        if (FPhrasesN2)
+            FPhrasesN2->ShowModal();
+        break;
+    case ActionNiveau::Fermer:
+        Close();
+        break;
+    case ActionNiveau::Cache:
+        break;
+    }
+}
+
+void TFPageItems::lectureClick(const LectureItems &lecture)
+{
+    const QString fichier = FPagePrincipale->NumLecon + QString::fromUtf8(m_profil.suffixeFichier);
+    const QString titre = titreLecture(lecture);
+    [[maybe_unused]] const Feminin f = lecture.feminin;
+    switch (lecture.cible) {
+    case CibleLecture::Ordre:
+#ifdef LECON_LECTURE_ORDRE
+        ouvrirLecture(FLectureOrdreTNI, fichier, titre, f);
+#endif
+        break;
+    case CibleLecture::Aleatoire:
+#ifdef LECON_LECTURE_ALEATOIRE
+        ouvrirLecture(FLectureAleatoireTNI, fichier, titre, f);
+#endif
+        break;
+    case CibleLecture::Flash:
+#ifdef LECON_LECTURE_FLASH
+        ouvrirLecture(FLectureAleatoireFlash, fichier, titre, f);
+#endif
+        break;
+    case CibleLecture::PhrasesOrdre:
+#ifdef LECON_LECTURE_PHRASES_ORDRE
+        ouvrirLecture(FLecturePhrasesOrdreTNI, fichier, titre, f);
+#endif
+        break;
+    case CibleLecture::PhrasesAleatoire:
+#ifdef LECON_LECTURE_PHRASES_ALEATOIRE
+        ouvrirLecture(FLecturePhrasesAleatoireTNI, fichier, titre, f);
+#endif
+        break;
+    case CibleLecture::FlashPhrases:
+#ifdef LECON_LECTURE_FLASH_PHRASES
+        ouvrirLecture(FLectureAleatoireFlashPhrases, fichier, titre, f);
+#endif
+        break;
+    }
+}
+
+void TFPageItems::FormActivate()
+{
+    // Each opening starts from the home position with the tools reset.
+    defiler(DecalageDefilement);
+    DecalageDefilement = 0;
+    m_outils->ReinitialiserOutilsTNI();
+    if (m_profil.actionNiveau == ActionNiveau::OuvrirPhrasesN2)
+        if (auto *b = controle<BoutonImage>(QLatin1String(m_profil.boutonNiveau)))
+            b->setVisible(niveauUn());
+    if (m_profil.momentTitre == MomentTitre::Activation)
+        FPagePrincipale->AfficherTitre(labelTitre, titrePage());
+}
+
+void TFPageItems::FormClose()
+{
+    if (m_profil.fermetureArreteSon)
+        FPagePrincipale->ArreterSon();
+    if (m_outils->estOuvert())
+        m_outils->btnEditClick();
+}
