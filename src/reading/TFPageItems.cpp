@@ -7,6 +7,7 @@
 #include "BoiteErreur.h"
 #include "BoutonImage.h"
 #include "Chemins.h"
+#include "Couleur.h"
 #include "Etiquette.h"
 #include "Fenetres.h"
 #include "ListeItems.h"
@@ -132,7 +133,7 @@ void TFPageItems::preparer()
     if (m_scrollBox) {
         const RectItems &r = m_profil.scrollBox;
         m_scrollBox->setGeometry(r.x, r.y, r.largeur, r.hauteur);
-        colorer(m_scrollBox, FPagePrincipale->CouleurBlanc);
+        colorerFond(m_scrollBox, FPagePrincipale->CouleurBlanc);
         TopInitialScrollBox = m_scrollBox->y();
     }
     DecalageDefilement = 0;
