@@ -18,6 +18,16 @@
 #include "TFPhrases.h"
 #include "TFPhrasesN2.h"
 
+#if __has_include("TFLecture.h")
+#include "TFLectureAleatoireFlash.h"
+#include "TFLectureAleatoireFlashPhrases.h"
+#include "TFLectureAleatoireTNI.h"
+#include "TFLectureOrdreTNI.h"
+#include "TFLecturePhrasesAleatoireTNI.h"
+#include "TFLecturePhrasesOrdreTNI.h"
+#define LECON_AVEC_LECTURES 1
+#endif
+
 namespace {
 
 // The page of a class name, once the program is started.
@@ -90,6 +100,8 @@ private slots:
     void pagePrincipaleOuvreLesPages();
     void boutonsSelonLaPage_data();
     void boutonsSelonLaPage();
+    void remiseAuxLectures_data();
+    void remiseAuxLectures();
 };
 
 void TestPagesItems::motsSurUneLigneAlternentGrasEtRegulier()
@@ -486,6 +498,97 @@ void TestPagesItems::boutonsSelonLaPage()
     QVERIFY(b(niveau));
     QCOMPARE(b(niveau)->isVisibleTo(p), niveauVisible);
     QCOMPARE(p->profil().aide != AideItems::Aucune, !guide.isEmpty());
+}
+
+void TestPagesItems::remiseAuxLectures_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<bool>("niveau1");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("suffixe");
+    // -1: the flag is left as it was (set true beforehand to see it).
+    QTest::addColumn<int>("feminin");
+
+    struct Ligne
+    {
+        const char *classe;
+        bool niveau1;
+        const char *bouton, *cible, *fichier, *suffixe;
+        int feminin;
+    };
+    const Ligne lignes[] = {
+        {"TFPageMots1", false, "btnLectureOrdre", "TFLectureOrdreTNI", "16 mots N1.txt", ", mots lecture dans l'ordre niveau 1 ", 0},
+        {"TFPageMots1", false, "btnLectureAleat", "TFLectureAleatoireTNI", "16 mots N1.txt", ", mots lecture aléatoire niveau 1 ", 0},
+        {"TFPageMots1", false, "btnLectureFlash", "TFLectureAleatoireFlash", "16 mots N1.txt", ", mots lecture flash niveau 1 ", 0},
+        {"TFPageMots2", false, "btnLectureOrdre", "TFLectureOrdreTNI", "16 mots N2.txt", ", mots lecture dans l'ordre niveau 2 ", -1},
+        {"TFPageMots2", false, "btnLectureAleat", "TFLectureAleatoireTNI", "16 mots N2.txt", ", mots lecture aléatoire niveau 2 ", -1},
+        {"TFPageMots2", false, "btnLectureFlash", "TFLectureAleatoireFlash", "16 mots N2.txt", ", mots lecture flash niveau 2 ", -1},
+        {"TFPageSyllabes1", false, "btnLectureOrdre", "TFLectureOrdreTNI", "16 syllabes N1.txt", ", syllabes lecture dans l'ordre ", 1},
+        {"TFPageSyllabes1", false, "btnLectureAleat", "TFLectureAleatoireTNI", "16 syllabes N1.txt", ", syllabes lecture aléatoire ", 1},
+        {"TFPageSyllabes1", false, "btnLectureFlash", "TFLectureAleatoireFlash", "16 syllabes N1.txt", ", syllabes lecture flash ", 1},
+        {"TFPhrases", false, "btnLectureOrdre", "TFLecturePhrasesOrdreTNI", "16 phrases N1.txt", ", phrases lecture dans l'ordre ", -1},
+        {"TFPhrases", false, "btnLectureAleat", "TFLecturePhrasesAleatoireTNI", "16 phrases N1.txt", ", phrases lecture aléatoire ", -1},
+        {"TFPhrases", false, "btnLectureFlash", "TFLectureAleatoireFlashPhrases", "16 phrases N1.txt", ", phrases lecture flash ", -1},
+        {"TFPhrases", true, "btnLectureOrdre", "TFLecturePhrasesOrdreTNI", "16 phrases N1.txt", ", phrases niveau 1 lecture dans l'ordre ", -1},
+        {"TFPhrases", true, "btnLectureAleat", "TFLecturePhrasesAleatoireTNI", "16 phrases N1.txt", ", phrases niveau 1 lecture aléatoire ", -1},
+        {"TFPhrases", true, "btnLectureFlash", "TFLectureAleatoireFlashPhrases", "16 phrases N1.txt", ", phrases niveau 1 lecture flash ", -1},
+    };
+    for (const Ligne &l : lignes)
+        QTest::addRow("%s%s %s", l.classe, l.niveau1 ? " niveau 1" : "", l.bouton)
+            << QString::fromLatin1(l.classe) << l.niveau1 << QString::fromLatin1(l.bouton) << QString::fromLatin1(l.cible)
+            << QString::fromLatin1(l.fichier) << QString::fromUtf8(l.suffixe) << l.feminin;
+}
+
+void TestPagesItems::remiseAuxLectures()
+{
+#ifdef LECON_AVEC_LECTURES
+    QFETCH(QString, classe);
+    QFETCH(bool, niveau1);
+    QFETCH(QString, bouton);
+    QFETCH(QString, cible);
+    QFETCH(QString, fichier);
+    QFETCH(QString, suffixe);
+    QFETCH(int, feminin);
+    ProgrammeTest programme;
+    programme.demarrer();
+    const QHash<QString, TFLecture *> lectures{
+        {QStringLiteral("TFLectureOrdreTNI"), FLectureOrdreTNI},
+        {QStringLiteral("TFLectureAleatoireTNI"), FLectureAleatoireTNI},
+        {QStringLiteral("TFLectureAleatoireFlash"), FLectureAleatoireFlash},
+        {QStringLiteral("TFLecturePhrasesOrdreTNI"), FLecturePhrasesOrdreTNI},
+        {QStringLiteral("TFLecturePhrasesAleatoireTNI"), FLecturePhrasesAleatoireTNI},
+        {QStringLiteral("TFLectureAleatoireFlashPhrases"), FLectureAleatoireFlashPhrases},
+    };
+    TFLecture *lecture = lectures.value(cible);
+    QVERIFY(lecture);
+    TFPageItems *p = page(classe);
+    FPhrases->Niveau1 = niveau1;
+    lecture->LibellesFeminins = true;
+    QString fichierVu, titreVu;
+    bool femininVu = false;
+    QList<Fenetre *> pile;
+    pendantAffichage(p, [&] {
+        pendantAffichage(lecture, [&] {
+            fichierVu = lecture->FichierDonnees;
+            titreVu = lecture->labelTitre->text();
+            femininVu = lecture->LibellesFeminins;
+            pile = Fenetre::pileModale();
+            lecture->Close();
+        });
+        cliquer(p, bouton);
+        p->Close();
+    });
+    p->ShowModal();
+    QCOMPARE(pile, (QList<Fenetre *>{p, lecture}));
+    QCOMPARE(fichierVu, fichier);
+    QCOMPARE(titreVu, titre(suffixe));
+    QCOMPARE(femininVu, feminin != 0);
+    QVERIFY2(programme.erreurs.isEmpty(), qPrintable(programme.erreurs.join(u'\n')));
+#else
+    QSKIP("the reading pages are not in this build yet");
+#endif
 }
 
 QTEST_MAIN(TestPagesItems)
