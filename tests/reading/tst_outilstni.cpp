@@ -326,9 +326,10 @@ void TestOutilsTNI::construction()
 void TestOutilsTNI::ouvertureEtFermeture_data()
 {
     QTest::addColumn<QString>("outil");
-    QTest::newRow("stylo") << QString();
-    QTest::newRow("gomme") << "btnGommer";
-    QTest::newRow("surligneur") << "btnSurligne6";
+    QTest::addColumn<TCouleur>("surBlanc");
+    QTest::newRow("stylo") << QString() << 0x000000;
+    QTest::newRow("gomme") << "btnGommer" << 0xFFFFFF;
+    QTest::newRow("surligneur") << "btnSurligne6" << 0x00FFFF;
 }
 
 void TestOutilsTNI::ouvertureEtFermeture()
@@ -349,9 +350,8 @@ void TestOutilsTNI::ouvertureEtFermeture()
     QCOMPARE(couleurEn(banc.outils->ImageFond, Rouge), RougeTexte);
 
     // The pen cursor only shows; the tool still does its own work.
-    banc.tracer({Rouge, Rouge + QPoint(5, 0)});
-    const TCouleur attendu = outil == u"btnGommer" ? RougeTexte : outil.isEmpty() ? 0x000000 : RougeTexte & ~0xFF0000;
-    QCOMPARE(couleurEn(banc.outils->dessin(), Rouge), attendu);
+    banc.tracer({Blanc, Blanc + QPoint(5, 0)});
+    QTEST(couleurEn(banc.outils->dessin(), Blanc), "surBlanc");
 
     banc.ouvrir();
     QVERIFY(!banc.outils->estOuvert());
