@@ -60,7 +60,6 @@ struct ProfilItems
     AideItems aide;
     bool fermetureArreteSon;
     RectItems scrollBox;
-    int tniGauche, tniLargeur;    // PanelTni in the button bar
     std::array<LectureItems, 3> lectures;
 };
 
@@ -77,7 +76,7 @@ inline constexpr ProfilItems mots1{
     .titre = ", mots niveau 1 ", .titreNiveau1 = ", mots niveau 1 ", .momentTitre = MomentTitre::Creation,
     .boutonNiveau = "btnGOTOZoneMotsN1", .actionNiveau = ActionNiveau::OuvrirMots2,
     .aide = AideItems::Mots, .fermetureArreteSon = false,
-    .scrollBox = {23, 70, 934, 561}, .tniGauche = 278, .tniLargeur = 495,
+    .scrollBox = {23, 70, 934, 561},
     .lectures = {{
         {ordre, CibleLecture::Ordre, ", mots lecture dans l'ordre niveau 1 ", ", mots lecture dans l'ordre niveau 1 ", Feminin::Faux},
         {aleat, CibleLecture::Aleatoire, ", mots lecture aléatoire niveau 1 ", ", mots lecture aléatoire niveau 1 ", Feminin::Faux},
@@ -92,7 +91,7 @@ inline constexpr ProfilItems mots2{
     .titre = ", mots niveau 2 ", .titreNiveau1 = ", mots niveau 2 ", .momentTitre = MomentTitre::Creation,
     .boutonNiveau = "btnGOTOZoneMotsN1", .actionNiveau = ActionNiveau::Fermer,
     .aide = AideItems::Aucune, .fermetureArreteSon = false,
-    .scrollBox = {23, 70, 934, 561}, .tniGauche = 156, .tniLargeur = 617,
+    .scrollBox = {23, 70, 934, 561},
     .lectures = {{
         {ordre, CibleLecture::Ordre, ", mots lecture dans l'ordre niveau 2 ", ", mots lecture dans l'ordre niveau 2 ", Feminin::NonEcrit},
         {aleat, CibleLecture::Aleatoire, ", mots lecture aléatoire niveau 2 ", ", mots lecture aléatoire niveau 2 ", Feminin::NonEcrit},
@@ -107,7 +106,7 @@ inline constexpr ProfilItems syllabes1{
     .titre = ", syllabes ", .titreNiveau1 = ", syllabes ", .momentTitre = MomentTitre::Activation,
     .boutonNiveau = "btnGOTOZoneMotsN1", .actionNiveau = ActionNiveau::Cache,
     .aide = AideItems::Syllabes, .fermetureArreteSon = true,
-    .scrollBox = {23, 70, 934, 543}, .tniGauche = 272, .tniLargeur = 501,
+    .scrollBox = {23, 70, 934, 543},
     .lectures = {{
         {ordre, CibleLecture::Ordre, ", syllabes lecture dans l'ordre ", ", syllabes lecture dans l'ordre ", Feminin::Vrai},
         {aleat, CibleLecture::Aleatoire, ", syllabes lecture aléatoire ", ", syllabes lecture aléatoire ", Feminin::Vrai},
@@ -123,7 +122,7 @@ inline constexpr ProfilItems syllabes2{
     .titre = ", syllabes ", .titreNiveau1 = ", syllabes ", .momentTitre = MomentTitre::Creation,
     .boutonNiveau = "btnGOTOZoneMotsN1", .actionNiveau = ActionNiveau::Cache,
     .aide = AideItems::Aucune, .fermetureArreteSon = true,
-    .scrollBox = {23, 70, 934, 543}, .tniGauche = 164, .tniLargeur = 609,
+    .scrollBox = {23, 70, 934, 543},
     .lectures = {{
         {ordre, CibleLecture::Ordre, ", syllabes lecture dans l'ordre niveau 2 ", ", syllabes lecture dans l'ordre niveau 2 ", Feminin::Vrai},
         {aleat, CibleLecture::Aleatoire, ", syllabes lecture aléatoire niveau 2 ", ", syllabes lecture aléatoire niveau 2 ", Feminin::Vrai},
@@ -139,7 +138,7 @@ inline constexpr ProfilItems phrases{
     .momentTitre = MomentTitre::Activation,
     .boutonNiveau = "BtnPhrasesNiveau2", .actionNiveau = ActionNiveau::OuvrirPhrasesN2,
     .aide = AideItems::Phrases, .fermetureArreteSon = false,
-    .scrollBox = {21, 125, 934, 445}, .tniGauche = 235, .tniLargeur = 539,
+    .scrollBox = {21, 125, 934, 445},
     .lectures = {{
         {ordre, CibleLecture::PhrasesOrdre, ", phrases lecture dans l'ordre ", ", phrases niveau 1 lecture dans l'ordre ", Feminin::NonEcrit},
         {aleat, CibleLecture::PhrasesAleatoire, ", phrases lecture aléatoire ", ", phrases niveau 1 lecture aléatoire ", Feminin::NonEcrit},
@@ -156,7 +155,7 @@ inline constexpr ProfilItems phrasesN2{
     .momentTitre = MomentTitre::Creation,
     .boutonNiveau = "btnPhrasesN1", .actionNiveau = ActionNiveau::Fermer,
     .aide = AideItems::Aucune, .fermetureArreteSon = false,
-    .scrollBox = {21, 125, 934, 445}, .tniGauche = 156, .tniLargeur = 619,
+    .scrollBox = {21, 125, 934, 445},
     .lectures = {{
         {ordre, CibleLecture::PhrasesOrdre, ", phrases niveau 2 lecture dans l'ordre ", ", phrases niveau 2 lecture dans l'ordre ", Feminin::NonEcrit},
         {aleat, CibleLecture::PhrasesAleatoire, ", phrases niveau 2 lecture aléatoire ", ", phrases niveau 2 lecture aléatoire ", Feminin::NonEcrit},

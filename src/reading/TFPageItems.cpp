@@ -48,19 +48,17 @@ namespace {
 
 constexpr int pasDefilement = 20;
 
-// The toolbar row of an item page, used while the drawing tools do not
-// provide the member table themselves.
-MembreTNI membreParDefaut(const ProfilItems &p)
+// Every item page has its row in the tools' member table; without one the
+// tools still cover the work area, and the omission is logged.
+MembreTNI membreDe(const QString &classe)
 {
+    if (const MembreTNI *m = membreTNI(classe))
+        return *m;
+    qCCritical(lcPageItems) << classe << "has no whiteboard tools row";
     MembreTNI m;
-    m.page = QLatin1String(p.classe);
+    m.page = classe;
     m.controleCouvert = QStringLiteral("ScrollBox");
     m.barre = QStringLiteral("panelButtons");
-    m.gauche = p.tniGauche;
-    m.largeur = p.tniLargeur;
-    m.boutonsCaches = {QLatin1String(Profils::ordre), QLatin1String(Profils::aleat),
-                       QLatin1String(Profils::flash), QLatin1String(p.boutonNiveau)};
-    m.clicheAOuverture = true;
     return m;
 }
 
@@ -89,8 +87,8 @@ TFPageItems::TFPageItems(const ProfilItems &profil)
 {
     m_scrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_exemple = controle<Etiquette>(QStringLiteral("lmdLabelExemple"));
-    const MembreTNI *membre = membreTNI(classe());
-    m_outils = new OutilsTNI(this, membre ? *membre : membreParDefaut(profil));
+    // The tools wire btnEdit themselves.
+    m_outils = new OutilsTNI(this, membreDe(classe()));
     cablerBoutons();
 }
 
@@ -105,7 +103,6 @@ void TFPageItems::cablerBoutons()
     cabler("btnScrollHaut", [this] { btnScrollHautClick(); });
     cabler("btnScrollBas", [this] { btnScrollBasClick(); });
     cabler("btnMileu", [this] { btnMileuClick(); });
-    cabler("btnEdit", [this] { btnEditClick(); });
     cabler(m_profil.boutonNiveau, [this] { changerNiveau(); });
     for (const LectureItems &lecture : m_profil.lectures)
         cabler(lecture.bouton, [this, &lecture] { protege([&] { lectureClick(lecture); }); });
@@ -278,11 +275,6 @@ void TFPageItems::btnMileuClick()
     }
     defiler(DecalageDefilement);
     DecalageDefilement = 0;
-}
-
-void TFPageItems::btnEditClick()
-{
-    m_outils->btnEditClick();
 }
 
 void TFPageItems::changerNiveau()

@@ -39,7 +39,6 @@ public:
     void btnScrollHautClick();
     void btnScrollBasClick();
     void btnMileuClick();
-    void btnEditClick();
     void lectureClick(const LectureItems &lecture);
 
     // The page title and reading title suffixes in force (sentence page:

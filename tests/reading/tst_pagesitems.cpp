@@ -7,6 +7,7 @@
 #include "Couleur.h"
 #include "Etiquette.h"
 #include "Fenetres.h"
+#include "OutilsTNI.h"
 #include "Polices.h"
 #include "ProgrammeTest.h"
 #include "TFFinExercice.h"
@@ -91,6 +92,8 @@ private slots:
     void clicJoueLeSon();
     void survolPrendLaCouleurPolice();
     void defilementEtRetourAuDepart();
+    void outilsOuvertsDefilentLeDessin_data();
+    void outilsOuvertsDefilentLeDessin();
     void niveauxDesMots();
     void fermetureArreteLeSon_data();
     void fermetureArreteLeSon();
@@ -334,6 +337,51 @@ void TestPagesItems::defilementEtRetourAuDepart()
         QCOMPARE(hauts, (QList<int>{-40, 0, -40, 0}));
         QCOMPARE(decalages, (QList<int>{40, 0, 40, 0}));
     }
+}
+
+void TestPagesItems::outilsOuvertsDefilentLeDessin_data()
+{
+    QTest::addColumn<QString>("classe");
+    for (const char *c : {"TFPageMots1", "TFPageMots2", "TFPageSyllabes1", "TFPhrases"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TestPagesItems::outilsOuvertsDefilentLeDessin()
+{
+    QFETCH(QString, classe);
+    ProgrammeTest programme;
+    programme.demarrer();
+    TFPageItems *p = page(classe);
+    QWidget *image = p->outilsTNI()->imageTNI();
+    auto *zone = p->findChild<QFrame *>(QStringLiteral("ScrollBox"));
+    QVERIFY(image && zone);
+    Etiquette *e = p->Etiquettes.at(1);
+    const int depart = e->y();
+    QList<int> hautsImage;
+    QList<int> hautsEtiquette;
+    QList<int> decalages;
+    bool ouvert = false;
+    pendantAffichage(p, [&] {
+        cliquer(p, QStringLiteral("btnScrollBas")); // closed: the labels move
+        cliquer(p, QStringLiteral("btnEdit"));
+        ouvert = p->outilsTNI()->estOuvert();
+        for (const char *b : {"btnScrollHaut", "btnScrollHaut", "btnScrollBas"})
+            cliquer(p, QLatin1String(b));
+        hautsImage.append(image->y());
+        cliquer(p, QStringLiteral("btnMileu"));
+        hautsImage.append(image->y());
+        hautsEtiquette.append(e->y() - depart);
+        decalages.append(p->DecalageDefilement);
+        QTest::keyClick(p, Qt::Key_Escape); // closes with the toolbar open
+    });
+    p->ShowModal();
+    QVERIFY(ouvert);
+    QCOMPARE(hautsImage, (QList<int>{zone->y() - 20, p->TopInitialScrollBox}));
+    QCOMPARE(hautsEtiquette, QList<int>{20});
+    QCOMPARE(decalages, QList<int>{-20});
+    QVERIFY(!p->outilsTNI()->estOuvert());
+    QVERIFY(zone->isVisibleTo(p));
+    QVERIFY(!image->isVisibleTo(p));
 }
 
 void TestPagesItems::niveauxDesMots()
