@@ -86,7 +86,9 @@ TFPageItems::TFPageItems(const ProfilItems &profil)
     : Page(QLatin1String(profil.classe)), m_profil(profil)
 {
     m_scrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
-    m_exemple = controle<Etiquette>(QStringLiteral("lmdLabelExemple"));
+    // The hidden template label: the item labels are made alike in code, so
+    // it is only checked for.
+    controle<Etiquette>(QStringLiteral("lmdLabelExemple"));
     // The tools wire btnEdit themselves.
     m_outils = new OutilsTNI(this, membreDe(classe()));
     cablerBoutons();

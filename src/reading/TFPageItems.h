@@ -68,7 +68,6 @@ private:
 
     const ProfilItems &m_profil;
     QFrame *m_scrollBox = nullptr;
-    Etiquette *m_exemple = nullptr;
     OutilsTNI *m_outils = nullptr;
     MiseEnPageItems::CurseurFlux m_curseur;
 };
