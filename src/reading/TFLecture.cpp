@@ -19,7 +19,7 @@
 #include "Polices.h"
 #include "TFFinExercice.h"
 
-Q_LOGGING_CATEGORY(lcLecture, "lecon.lecture")
+Q_LOGGING_CATEGORY(lcLecture, "lecon.lecture", QtInfoMsg)
 
 namespace {
 
