@@ -2,12 +2,16 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 
 #include "Couleur.h"
+#include "reading/DessinTNI.h"
 
 class QWidget;
 class QFrame;
+class QMouseEvent;
+class BoutonCouleur;
 class Page;
 class ImageTNIWidget;
 
@@ -22,6 +26,8 @@ struct MembreTNI
     QStringList boutonsCaches; // bar buttons that the open toolbar lies over
     bool clicheAOuverture = true; // snapshot taken each time the toolbar opens
     bool varianteTroisPanneaux = false; // the sentence readings' layout of PanelTni
+    QString controleHauteur; // when set, the snapshot is only as tall as this control
+    bool barreDevantALaFermeture = true; // closing brings the bar back to the front
 };
 
 // The member rows, looked up by page class name (nullptr when not a member).
@@ -64,10 +70,30 @@ public:
     bool ModeSurligneur = false;
     bool ModeGomme = false;
 
+    // The shared handlers of the toolbar's buttons; `sender` is the clicked swatch.
+    void btnCoul1Click(BoutonCouleur *sender);
+    void btnSurligne2Click(BoutonCouleur *sender);
+    void btnEp1Click(BoutonCouleur *sender);
+    void btnGommerClick();
+    void btnEffacerDessinClick();
+
 private:
+    void construirePanneau();
+    void ImageTNIMouseDown(QMouseEvent *evenement);
+    void ImageTNIMouseMove(QMouseEvent *evenement);
+    void dessinChange(const QRect &zone);
+    void fermerImage();
+    BoutonCouleur *boutonEpaisseur(int largeur) const;
+
     Page *m_page = nullptr;
     MembreTNI m_membre;
     QWidget *m_couvert = nullptr;
+    QWidget *m_barre = nullptr;
     QFrame *m_panelTni = nullptr;
     ImageTNIWidget *m_image = nullptr;
+    QList<BoutonCouleur *> m_boutonsEpaisseur;
+    // The canvas pen of the drawing and its position; a new copy of the
+    // picture comes with a fresh pen, as a new bitmap's canvas does.
+    DessinTNI::Crayon m_crayon;
+    QPoint m_position;
 };

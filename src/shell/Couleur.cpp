@@ -1,5 +1,7 @@
 #include "Couleur.h"
 
+#include <QWidget>
+
 QColor versQColor(TCouleur couleur)
 {
     const auto v = static_cast<quint32>(couleur);
@@ -20,4 +22,14 @@ TCouleur couleurDepuisTexte(const QString &texte, bool *ok)
     if (ok)
         *ok = bon;
     return bon ? TCouleur(v & 0x00FFFFFF) : 0;
+}
+
+void colorerFond(QWidget *widget, TCouleur couleur)
+{
+    if (!widget)
+        return;
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, versQColor(couleur));
+    widget->setPalette(pal);
 }

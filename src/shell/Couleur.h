@@ -9,5 +9,9 @@ using TCouleur = qint32;
 
 QColor versQColor(TCouleur couleur);
 TCouleur depuisQColor(const QColor &couleur);
+class QWidget;
+// Fills a widget's background with a colour.
+void colorerFond(QWidget *widget, TCouleur couleur);
+
 // "$00BBGGRR" or a decimal integer, as written in the page layouts.
 TCouleur couleurDepuisTexte(const QString &texte, bool *ok = nullptr);

@@ -19,14 +19,8 @@ Dialogue::Dialogue(const QString &classe)
 
 void Dialogue::FormActivate()
 {
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Panel1)}) {
-        if (!w)
-            continue;
-        w->setAutoFillBackground(true);
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, versQColor(FPagePrincipale->CouleurFond));
-        w->setPalette(pal);
-    }
+    colorerFond(this, FPagePrincipale->CouleurFond);
+    colorerFond(Panel1, FPagePrincipale->CouleurFond);
 }
 
 void Dialogue::showEvent(QShowEvent *event)

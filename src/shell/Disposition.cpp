@@ -43,14 +43,6 @@ Qt::Alignment alignement(const QString &a)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void colorerFond(QWidget *w, TCouleur c)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, versQColor(c));
-    w->setPalette(pal);
-}
-
 QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
 {
     if (type == u"Panel" || type == u"Zone") {

@@ -39,16 +39,6 @@ void Page::signalerManquant(const QString &nom)
     }
 }
 
-void Page::colorer(QWidget *w, qint32 couleur)
-{
-    if (!w)
-        return;
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, versQColor(couleur));
-    w->setPalette(pal);
-}
-
 void Page::FormCreate()
 {
     protege([this] {
@@ -56,13 +46,13 @@ void Page::FormCreate()
         // does not resize the page.
         if (QScreen *ecran = QGuiApplication::primaryScreen())
             setGeometry(ecran->geometry());
-        colorer(this, FPagePrincipale->CouleurFond);
+        colorerFond(this, FPagePrincipale->CouleurFond);
         const QString titre = titreCreation();
         if (!titre.isEmpty() && labelTitre)
             FPagePrincipale->AfficherTitre(labelTitre, titre);
         if (PanelPage) {
             PanelPage->move(FPagePrincipale->PanelPage->pos());
-            colorer(PanelPage, panneauEnCouleurFond() ? FPagePrincipale->CouleurFond : 0x00FFFFFF);
+            colorerFond(PanelPage, panneauEnCouleurFond() ? FPagePrincipale->CouleurFond : 0x00FFFFFF);
         }
         preparer();
     });

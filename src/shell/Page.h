@@ -55,9 +55,6 @@ protected:
     // Back control (`btnPagePrincipale2` or `btnRetour`): closes the page.
     virtual void retour() { Close(); }
 
-    // Colours a widget's background (controls of the frame and of the pages).
-    static void colorer(QWidget *w, qint32 couleur);
-
 private:
     void cablerBoutonsStandard();
     void signalerManquant(const QString &nom);

@@ -72,11 +72,11 @@ void TFPagePrincipale::FormCreate()
     CouleurBlanc = blanc;
     protege([&] { LireParam(repertoireProgramme(), x, y, CouleurFond, CouleurPolice, CouleurBlanc); });
 
-    colorer(this, CouleurFond);
+    colorerFond(this, CouleurFond);
     CouleurBlanc = blanc;
     if (PanelPage) {
         PanelPage->move(x, y);
-        colorer(PanelPage, blanc);
+        colorerFond(PanelPage, blanc);
     }
     for (const char *nom : {"btnSyllabes", "btnMots", "btnArticulons", "btnEcriture1", "btnEcriture2"})
         ColorerBouton(controle<BoutonImage>(QLatin1String(nom)));
@@ -104,9 +104,8 @@ void TFPagePrincipale::AfficherTitre(QLabel *panneau, const QString &texte)
     panneau->setText(texte);
     // Exactly the text's width, measured in the title font; the height stays.
     panneau->resize(QFontMetrics(LabelLongueur->font()).horizontalAdvance(texte), panneau->height());
-    panneau->setAutoFillBackground(true);
+    colorerFond(panneau, blanc);
     QPalette pal = panneau->palette();
-    pal.setColor(QPalette::Window, versQColor(blanc));
     pal.setColor(QPalette::WindowText, versQColor(255));
     panneau->setPalette(pal);
 }
