@@ -9,6 +9,7 @@
 #include "BoiteErreur.h"
 #include "BoutonImage.h"
 #include "Chemins.h"
+#include "Couleur.h"
 #include "DessinTNI.h"
 #include "Etiquette.h"
 #include "Fenetres.h"
@@ -45,22 +46,17 @@ constexpr Duree k_durees[] = {
 constexpr int k_entreeUneSeconde = 9;
 static_assert(k_durees[k_entreeUneSeconde].ms == 1000);
 
-// The toolbar's row for this page; the tools' own table wins once it knows
-// the page.
+// The toolbar's row for this page, from the tools' member table.
 MembreTNI membreLecture(const VarianteLecture &v)
 {
     if (const MembreTNI *m = membreTNI(QLatin1String(v.classe)))
         return *m;
+    qCCritical(lcLecture) << v.classe << "is missing from the whiteboard tools' table";
     MembreTNI m;
     m.page = QLatin1String(v.classe);
     m.controleCouvert = QStringLiteral("ScrollBox");
     m.barre = QStringLiteral("panelButtons");
-    m.gauche = v.gaucheTni;
-    m.largeur = v.largeurTni;
-    if (v.tniCouvreNavigation)
-        m.boutonsCaches = QStringList{QStringLiteral("btnPrecedent"), QStringLiteral("btnSuivant")};
-    m.clicheAOuverture = false; // the readings take their snapshots themselves
-    m.varianteTroisPanneaux = v.phrases;
+    m.clicheAOuverture = false;
     return m;
 }
 
@@ -122,8 +118,8 @@ void TFLecture::cabler()
             connect(m_comboDuree, &QComboBox::activated, this, &TFLecture::ComboDureeChange);
         connect(m_minuteur, &Minuteur::declenche, this, &TFLecture::TimerDelaiTimer);
     } else {
-        if (auto *b = controle<BoutonImage>(QStringLiteral("btnEdit")))
-            connect(b, &QAbstractButton::clicked, m_outils, &OutilsTNI::btnEditClick);
+        // btnEdit is wired by the tools themselves.
+        controle<BoutonImage>(QStringLiteral("btnEdit"));
         if (m_minuteur)
             connect(m_minuteur, &Minuteur::declenche, this, &TFLecture::Timer1Timer);
     }
@@ -131,7 +127,7 @@ void TFLecture::cabler()
 
 void TFLecture::preparer()
 {
-    colorer(m_zone, 0x00FFFFFF);
+    colorerFond(m_zone, 0x00FFFFFF);
     if (m_outils)
         m_outils->ModeGomme = false;
     if (m_variante.imageVide && m_zone)

@@ -24,11 +24,6 @@ struct VarianteLecture
     bool flash = false;
     // Home top of the work area (`btnMileu`, each opening).
     int hautAccueil = 110;
-    // Place of the toolbar in the bottom bar, and whether it lies over
-    // btnPrecedent and btnSuivant.
-    int gaucheTni = 0;
-    int largeurTni = 0;
-    bool tniCouvreNavigation = false;
 };
 
 namespace Variantes {
@@ -44,8 +39,6 @@ inline constexpr VarianteLecture OrdreTNI{
     .imageVide = true,
     .flash = false,
     .hautAccueil = 110,
-    .gaucheTni = 193,
-    .largeurTni = 449,
 };
 
 inline constexpr VarianteLecture AleatoireTNI{
@@ -59,8 +52,6 @@ inline constexpr VarianteLecture AleatoireTNI{
     .imageVide = true,
     .flash = false,
     .hautAccueil = 110,
-    .gaucheTni = 193,
-    .largeurTni = 449,
 };
 
 inline constexpr VarianteLecture PhrasesOrdreTNI{
@@ -73,9 +64,6 @@ inline constexpr VarianteLecture PhrasesOrdreTNI{
     .imageVide = false,
     .flash = false,
     .hautAccueil = 113,
-    .gaucheTni = 195,
-    .largeurTni = 578,
-    .tniCouvreNavigation = true,
 };
 
 inline constexpr VarianteLecture PhrasesAleatoireTNI{
@@ -88,8 +76,6 @@ inline constexpr VarianteLecture PhrasesAleatoireTNI{
     .imageVide = false,
     .flash = false,
     .hautAccueil = 113,
-    .gaucheTni = 182,
-    .largeurTni = 460,
 };
 
 inline constexpr VarianteLecture AleatoireFlash{

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "LectureTest.h"
+#include "DessinTNI.h"
 #include "OutilsTNI.h"
 #include "Polices.h"
 #include "TFFinProgramme.h"
@@ -53,6 +54,8 @@ private slots:
     void tailleDuTexte();
     void imageVideDeLaZone_data();
     void imageVideDeLaZone();
+    void clichesDuTableauAuFilDeLaSerie_data();
+    void clichesDuTableauAuFilDeLaSerie();
 
 private:
     std::unique_ptr<ProgrammeTest> m_programme;
@@ -167,15 +170,19 @@ void TestLectures::dispositionDeLaBarre()
     QCOMPARE(enfant(barre, QStringLiteral("ComboDuree")) != nullptr, v.flash);
     QCOMPARE(p->outils() != nullptr, !v.flash);
     if (!v.flash) {
-        const QRect tni(v.gaucheTni, 0, v.largeurTni, 44);
+        const MembreTNI *membre = membreTNI(classe);
+        QVERIFY(membre);
+        auto *panelTni = enfant<QFrame>(barre, QStringLiteral("PanelTni"));
+        QVERIFY(panelTni);
+        QCOMPARE(panelTni->x(), membre->gauche);
         QStringList recouverts;
         for (auto *b : barre->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
-            if (b->geometry().intersects(tni))
+            if (b->geometry().intersects(panelTni->geometry()))
                 recouverts << b->objectName();
         recouverts.sort();
-        QCOMPARE(recouverts, v.tniCouvreNavigation
-                                 ? QStringList({QStringLiteral("btnPrecedent"), QStringLiteral("btnSuivant")})
-                                 : QStringList());
+        QStringList prevus = membre->boutonsCaches;
+        prevus.sort();
+        QCOMPARE(recouverts, prevus);
     }
 }
 
@@ -642,6 +649,80 @@ void TestLectures::imageVideDeLaZone()
     QCOMPARE(p->ImageVide.size(), zone->size());
     for (const QPoint pt : {QPoint(0, 0), QPoint(475, 150), QPoint(949, 299)})
         QCOMPARE(p->ImageVide.pixelColor(pt), QColor(Qt::white));
+}
+
+void TestLectures::clichesDuTableauAuFilDeLaSerie_data()
+{
+    QTest::addColumn<QString>("classe");
+    for (const QString &c : toutesLesPages())
+        if (!c.contains(u"Flash"))
+            QTest::newRow(qPrintable(c)) << c;
+}
+
+void TestLectures::clichesDuTableauAuFilDeLaSerie()
+{
+    QFETCH(QString, classe);
+    TFLecture *p = page(classe);
+    OutilsTNI *outils = p->outils();
+    QVERIFY(outils);
+    auto *zone = enfant<QFrame>(p, QStringLiteral("ScrollBox"));
+    const bool differe = p->variante().affichageDiffere;
+    const auto blanc = [](const QImage &image) {
+        QImage vide(image.size(), QImage::Format_RGB32);
+        vide.fill(Qt::white);
+        return !image.isNull() && image.convertToFormat(QImage::Format_RGB32) == vide;
+    };
+    // The drawing shows the work area as it is now.
+    const auto montreLaZone = [&] { return outils->dessin() == DessinTNI::CaptureControle(zone); };
+
+    ouvrir(p, QStringLiteral("abc.txt"), [&] {
+        QVERIFY(!outils->estOuvert());
+        QCOMPARE(outils->EpaisseurTrait, 3);
+        QVERIFY(blanc(outils->dessin()));
+        cliquer(p, "btnEdit");
+        QVERIFY(outils->estOuvert());
+        QVERIFY(zone->isHidden());
+        QCOMPARE(outils->imageTNI()->geometry(), zone->geometry());
+
+        // The open toolbar lies over the ordered sentence page's buttons; the
+        // handlers are still what the buttons would run.
+        p->btnSuivantClick();
+        if (differe) {
+            QCOMPARE(outils->dessin(), p->ImageVide);
+            laisserPasserLeDelai(p);
+        }
+        QVERIFY(!blanc(outils->dessin()));
+        QVERIFY(montreLaZone());
+
+        p->btnSuivantClick();
+        laisserPasserLeDelai(p);
+        const QImage avecB = outils->dessin();
+        QVERIFY(montreLaZone());
+        p->btnPrecedentClick();
+        if (differe) {
+            // "précédent" keeps the old picture until the item is shown.
+            QCOMPARE(outils->dessin(), avecB);
+            laisserPasserLeDelai(p);
+        }
+        QVERIFY(outils->dessin() != avecB);
+        QVERIFY(montreLaZone());
+
+        p->btnSuivantClick();
+        laisserPasserLeDelai(p);
+        p->btnSuivantClick();
+        laisserPasserLeDelai(p);
+        finirLaSerie(p);
+        // The toolbar stays open, over the empty work area.
+        QVERIFY(outils->estOuvert());
+        QVERIFY(blanc(outils->dessin()));
+        for (int i = 0; i < 2; ++i)
+            cliquer(p, "btnScrollHaut");
+        QCOMPARE(outils->imageTNI()->y(), zone->y());
+    });
+    // Closing the page closes the toolbar.
+    QVERIFY(!outils->estOuvert());
+    QVERIFY(!zone->isHidden());
+    QVERIFY(outils->imageTNI()->isHidden());
 }
 
 QTEST_MAIN(TestLectures)
