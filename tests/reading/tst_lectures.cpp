@@ -695,7 +695,11 @@ void TestLectures::clichesDuTableauAuFilDeLaSerie()
         QVERIFY(montreLaZone());
 
         p->btnSuivantClick();
-        laisserPasserLeDelai(p);
+        if (differe) {
+            // "suivant" blanks the picture, and the drawing with it, for the delay.
+            QCOMPARE(outils->dessin(), p->ImageVide);
+            laisserPasserLeDelai(p);
+        }
         const QImage avecB = outils->dessin();
         QVERIFY(montreLaZone());
         p->btnPrecedentClick();
