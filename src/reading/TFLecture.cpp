@@ -19,6 +19,7 @@
 #include "OutilsTNI.h"
 #include "Polices.h"
 #include "TFFinExercice.h"
+#include "TFPagePrincipale.h"
 
 Q_LOGGING_CATEGORY(lcLecture, "lecon.lecture", QtInfoMsg)
 
@@ -128,8 +129,13 @@ void TFLecture::cabler()
 void TFLecture::preparer()
 {
     colorerFond(m_zone, 0x00FFFFFF);
-    if (m_outils)
+    if (m_outils) {
         m_outils->ModeGomme = false;
+        // The toolbar was built before the frame coloured the page: give it
+        // the bar's colour now, so that it does not stand out of the bar.
+        if (m_outils->panelTni())
+            colorerFond(m_outils->panelTni(), FPagePrincipale->CouleurFond);
+    }
     if (m_variante.imageVide && m_zone)
         ImageVide = DessinTNI::CaptureControle(m_zone);
 }

@@ -175,6 +175,8 @@ void TestLectures::dispositionDeLaBarre()
         auto *panelTni = enfant<QFrame>(barre, QStringLiteral("PanelTni"));
         QVERIFY(panelTni);
         QCOMPARE(panelTni->x(), membre->gauche);
+        QCOMPARE(panelTni->palette().color(QPalette::Window), barre->palette().color(QPalette::Window));
+        QCOMPARE(barre->palette().color(QPalette::Window), versQColor(FPagePrincipale->CouleurFond));
         QStringList recouverts;
         for (auto *b : barre->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
             if (b->geometry().intersects(panelTni->geometry()))
