@@ -3,6 +3,12 @@
 #include "BoiteErreur.h"
 #include "TFFinExercice.h"
 #include "TFFinProgramme.h"
+#include "TFLectureAleatoireFlash.h"
+#include "TFLectureAleatoireFlashPhrases.h"
+#include "TFLectureAleatoireTNI.h"
+#include "TFLectureOrdreTNI.h"
+#include "TFLecturePhrasesAleatoireTNI.h"
+#include "TFLecturePhrasesOrdreTNI.h"
 #include "TFPagePrincipale.h"
 #include "TFPagePrincipale2.h"
 #include "TFPageMots1.h"
@@ -76,13 +82,13 @@ const std::vector<EntreeCreation> &listeCreation()
         {25, "TFAIDEPageArticulons", nullptr},
         {26, "TFGuideSyllabes", nullptr},
         {27, "TFAIDEPageLectureOrdre", nullptr},
-        {28, "TFLectureOrdreTNI", nullptr},
-        {29, "TFLectureAleatoireFlash", nullptr},
+        {28, "TFLectureOrdreTNI", fabrique(FLectureOrdreTNI)},
+        {29, "TFLectureAleatoireFlash", fabrique(FLectureAleatoireFlash)},
         {30, "TFAIDEPageLectureFlash", nullptr},
-        {31, "TFLectureAleatoireFlashPhrases", nullptr},
-        {32, "TFLecturePhrasesOrdreTNI", nullptr},
-        {33, "TFLecturePhrasesAleatoireTNI", nullptr},
-        {34, "TFLectureAleatoireTNI", nullptr},
+        {31, "TFLectureAleatoireFlashPhrases", fabrique(FLectureAleatoireFlashPhrases)},
+        {32, "TFLecturePhrasesOrdreTNI", fabrique(FLecturePhrasesOrdreTNI)},
+        {33, "TFLecturePhrasesAleatoireTNI", fabrique(FLecturePhrasesAleatoireTNI)},
+        {34, "TFLectureAleatoireTNI", fabrique(FLectureAleatoireTNI)},
         {35, "TFGuidePhrases", nullptr},
         {36, "TFGuideMots", nullptr},
         {37, "TFAIDEPageEcriture", nullptr},

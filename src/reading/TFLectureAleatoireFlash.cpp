@@ -1,0 +1,3 @@
+#include "TFLectureAleatoireFlash.h"
+
+TFLectureAleatoireFlash::TFLectureAleatoireFlash() : TFLecture(Variantes::AleatoireFlash) {}

@@ -1,0 +1,3 @@
+#include "TFLectureAleatoireFlashPhrases.h"
+
+TFLectureAleatoireFlashPhrases::TFLectureAleatoireFlashPhrases() : TFLecture(Variantes::AleatoireFlashPhrases) {}

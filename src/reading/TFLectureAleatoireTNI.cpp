@@ -1,0 +1,3 @@
+#include "TFLectureAleatoireTNI.h"
+
+TFLectureAleatoireTNI::TFLectureAleatoireTNI() : TFLecture(Variantes::AleatoireTNI) {}

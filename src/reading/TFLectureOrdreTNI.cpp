@@ -1,0 +1,3 @@
+#include "TFLectureOrdreTNI.h"
+
+TFLectureOrdreTNI::TFLectureOrdreTNI() : TFLecture(Variantes::OrdreTNI) {}

@@ -1,0 +1,3 @@
+#include "TFLecturePhrasesAleatoireTNI.h"
+
+TFLecturePhrasesAleatoireTNI::TFLecturePhrasesAleatoireTNI() : TFLecture(Variantes::PhrasesAleatoireTNI) {}

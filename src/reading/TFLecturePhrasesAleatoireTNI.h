@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TFLecture.h"
+
+// Sentences one at a time in a new random order at every run, at once,
+// under the whiteboard tools.
+class TFLecturePhrasesAleatoireTNI : public TFLecture
+{
+    Q_OBJECT
+public:
+    TFLecturePhrasesAleatoireTNI();
+};

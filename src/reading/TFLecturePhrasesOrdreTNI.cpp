@@ -1,0 +1,3 @@
+#include "TFLecturePhrasesOrdreTNI.h"
+
+TFLecturePhrasesOrdreTNI::TFLecturePhrasesOrdreTNI() : TFLecture(Variantes::PhrasesOrdreTNI) {}

@@ -1,0 +1,150 @@
+#pragma once
+
+// What the tests of the reading pages share: finding a page, opening it with
+// a data file as its openers do, clicking, reading the display.
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+#include <functional>
+#include <optional>
+
+#include "BoutonImage.h"
+#include "Fenetres.h"
+#include "Minuteur.h"
+#include "ProgrammeTest.h"
+#include "TFFinExercice.h"
+#include "TFLecture.h"
+#include "TFLectureAleatoireFlash.h"
+#include "TFLectureAleatoireFlashPhrases.h"
+#include "TFLectureAleatoireTNI.h"
+#include "TFLectureOrdreTNI.h"
+#include "TFLecturePhrasesAleatoireTNI.h"
+#include "TFLecturePhrasesOrdreTNI.h"
+#include "TFPagePrincipale.h"
+
+namespace lecture {
+
+inline const QStringList &toutesLesPages()
+{
+    static const QStringList pages{
+        QStringLiteral("TFLectureOrdreTNI"),        QStringLiteral("TFLectureAleatoireTNI"),
+        QStringLiteral("TFLecturePhrasesOrdreTNI"), QStringLiteral("TFLecturePhrasesAleatoireTNI"),
+        QStringLiteral("TFLectureAleatoireFlash"),  QStringLiteral("TFLectureAleatoireFlashPhrases"),
+    };
+    return pages;
+}
+
+// The page through its global reference, as its openers reach it.
+inline TFLecture *page(const QString &classe)
+{
+    const QHash<QString, TFLecture *> references{
+        {QStringLiteral("TFLectureOrdreTNI"), static_cast<TFLecture *>(FLectureOrdreTNI)},
+        {QStringLiteral("TFLectureAleatoireTNI"), static_cast<TFLecture *>(FLectureAleatoireTNI)},
+        {QStringLiteral("TFLecturePhrasesOrdreTNI"), static_cast<TFLecture *>(FLecturePhrasesOrdreTNI)},
+        {QStringLiteral("TFLecturePhrasesAleatoireTNI"), static_cast<TFLecture *>(FLecturePhrasesAleatoireTNI)},
+        {QStringLiteral("TFLectureAleatoireFlash"), static_cast<TFLecture *>(FLectureAleatoireFlash)},
+        {QStringLiteral("TFLectureAleatoireFlashPhrases"), static_cast<TFLecture *>(FLectureAleatoireFlashPhrases)},
+    };
+    TFLecture *p = references.value(classe);
+    // The reference must be the page of that class, created at start.
+    if (p && p->metaObject()->className() != classe)
+        return nullptr;
+    return p;
+}
+
+template <class T = QWidget>
+T *enfant(QWidget *parent, const QString &nom)
+{
+    return parent->findChild<T *>(nom);
+}
+
+inline QString texte(QWidget *p, const char *nom)
+{
+    if (auto *l = enfant<QLabel>(p, QLatin1String(nom)))
+        return l->text();
+    if (auto *b = enfant<QAbstractButton>(p, QLatin1String(nom)))
+        return b->text();
+    return QStringLiteral("<no %1>").arg(QLatin1String(nom));
+}
+
+// The counter as the pupil reads it: "2 sur 3".
+inline QString compteur(QWidget *p)
+{
+    return texte(p, "labelCompteEnc") + u' ' + texte(p, "Label5") + u' ' + texte(p, "labelMax");
+}
+
+inline bool visible(QWidget *p, const char *nom)
+{
+    QWidget *w = enfant(p, QLatin1String(nom));
+    return w && !w->isHidden();
+}
+
+// A click as the user makes it: only on a button that can be seen.
+inline void cliquer(QWidget *p, const char *nom)
+{
+    auto *b = enfant<QAbstractButton>(p, QLatin1String(nom));
+    QVERIFY2(b, nom);
+    QVERIFY2(b->isVisible(), nom);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+inline Minuteur *minuteur(QWidget *p, const char *nom)
+{
+    return enfant<Minuteur>(p, QLatin1String(nom));
+}
+
+// The half-second display of the item pages, without waiting for it.
+inline void laisserPasserLeDelai(TFLecture *p)
+{
+    if (!p->variante().affichageDiffere)
+        return;
+    Minuteur *t = minuteur(p, "Timer1");
+    QVERIFY(t);
+    QVERIFY(t->estActif());
+    t->declencher();
+}
+
+// Opens the page as an opener does: hand-over, title, modal show; `etapes`
+// runs while it is shown, then the page is closed if still open.
+// `feminins` unset: the flag is not written, as the preparation pages do.
+inline void ouvrir(TFLecture *p, const QString &fichier, const std::function<void()> &etapes,
+                   std::optional<bool> feminins = false)
+{
+    p->FichierDonnees = fichier;
+    if (feminins)
+        p->LibellesFeminins = *feminins;
+    FPagePrincipale->AfficherTitre(p->labelTitre, QStringLiteral(" essai, lecture "));
+    bool vu = false;
+    pendantAffichage(p, [&] {
+        vu = true;
+        etapes();
+        if (p->estModale())
+            p->Close();
+    });
+    p->ShowModal();
+    QVERIFY(vu);
+    QVERIFY(!p->estModale());
+}
+
+// Clicks "suivant" on the last item and answers "exercice terminé".
+inline void finirLaSerie(TFLecture *p)
+{
+    bool fin = false;
+    pendantAffichage(FFinExercice, [&] {
+        fin = true;
+        FFinExercice->Close();
+    });
+    cliquer(p, "btnSuivant");
+    QVERIFY2(fin, "the end-of-exercise dialog was not shown");
+}
+
+inline QByteArray lignes(std::initializer_list<const char *> items)
+{
+    QByteArray o;
+    for (const char *i : items)
+        o += QByteArray(i) + "\r\n";
+    return o;
+}
+
+} // namespace lecture
