@@ -17,30 +17,12 @@
 #include "TFPageMots2.h"
 #include "TFPhrasesN2.h"
 
-#if __has_include("TFLectureOrdreTNI.h")
 #include "TFLectureOrdreTNI.h"
-#define LECON_LECTURE_ORDRE 1
-#endif
-#if __has_include("TFLectureAleatoireTNI.h")
 #include "TFLectureAleatoireTNI.h"
-#define LECON_LECTURE_ALEATOIRE 1
-#endif
-#if __has_include("TFLectureAleatoireFlash.h")
 #include "TFLectureAleatoireFlash.h"
-#define LECON_LECTURE_FLASH 1
-#endif
-#if __has_include("TFLecturePhrasesOrdreTNI.h")
 #include "TFLecturePhrasesOrdreTNI.h"
-#define LECON_LECTURE_PHRASES_ORDRE 1
-#endif
-#if __has_include("TFLecturePhrasesAleatoireTNI.h")
 #include "TFLecturePhrasesAleatoireTNI.h"
-#define LECON_LECTURE_PHRASES_ALEATOIRE 1
-#endif
-#if __has_include("TFLectureAleatoireFlashPhrases.h")
 #include "TFLectureAleatoireFlashPhrases.h"
-#define LECON_LECTURE_FLASH_PHRASES 1
-#endif
 
 Q_LOGGING_CATEGORY(lcPageItems, "lecon.pageitems")
 
@@ -62,22 +44,23 @@ MembreTNI membreDe(const QString &classe)
     return m;
 }
 
-// Hand-over to a reading page, in the order the reading expects: its file,
-// its title, its caption flag where it has one, then the modal show.
-template <class T>
-void ouvrirLecture(T *cible, const QString &fichier, const QString &titre, Feminin feminin)
+TFLecture *pageLecture(CibleLecture cible)
 {
-    if (!cible) {
-        qCWarning(lcPageItems) << "reading page not created";
-        return;
+    switch (cible) {
+    case CibleLecture::Ordre:
+        return FLectureOrdreTNI;
+    case CibleLecture::Aleatoire:
+        return FLectureAleatoireTNI;
+    case CibleLecture::Flash:
+        return FLectureAleatoireFlash;
+    case CibleLecture::PhrasesOrdre:
+        return FLecturePhrasesOrdreTNI;
+    case CibleLecture::PhrasesAleatoire:
+        return FLecturePhrasesAleatoireTNI;
+    case CibleLecture::FlashPhrases:
+        return FLectureAleatoireFlashPhrases;
     }
-    cible->FichierDonnees = fichier;
-    FPagePrincipale->AfficherTitre(cible->labelTitre, titre);
-    if constexpr (requires { cible->LibellesFeminins; }) {
-        if (feminin != Feminin::NonEcrit)
-            cible->LibellesFeminins = feminin == Feminin::Vrai;
-    }
-    cible->ShowModal();
+    return nullptr;
 }
 
 } // namespace
@@ -300,41 +283,18 @@ void TFPageItems::changerNiveau()
 
 void TFPageItems::lectureClick(const LectureItems &lecture)
 {
-    const QString fichier = FPagePrincipale->NumLecon + QString::fromUtf8(m_profil.suffixeFichier);
-    const QString titre = titreLecture(lecture);
-    [[maybe_unused]] const Feminin f = lecture.feminin;
-    switch (lecture.cible) {
-    case CibleLecture::Ordre:
-#ifdef LECON_LECTURE_ORDRE
-        ouvrirLecture(FLectureOrdreTNI, fichier, titre, f);
-#endif
-        break;
-    case CibleLecture::Aleatoire:
-#ifdef LECON_LECTURE_ALEATOIRE
-        ouvrirLecture(FLectureAleatoireTNI, fichier, titre, f);
-#endif
-        break;
-    case CibleLecture::Flash:
-#ifdef LECON_LECTURE_FLASH
-        ouvrirLecture(FLectureAleatoireFlash, fichier, titre, f);
-#endif
-        break;
-    case CibleLecture::PhrasesOrdre:
-#ifdef LECON_LECTURE_PHRASES_ORDRE
-        ouvrirLecture(FLecturePhrasesOrdreTNI, fichier, titre, f);
-#endif
-        break;
-    case CibleLecture::PhrasesAleatoire:
-#ifdef LECON_LECTURE_PHRASES_ALEATOIRE
-        ouvrirLecture(FLecturePhrasesAleatoireTNI, fichier, titre, f);
-#endif
-        break;
-    case CibleLecture::FlashPhrases:
-#ifdef LECON_LECTURE_FLASH_PHRASES
-        ouvrirLecture(FLectureAleatoireFlashPhrases, fichier, titre, f);
-#endif
-        break;
+    TFLecture *cible = pageLecture(lecture.cible);
+    if (!cible) {
+        qCWarning(lcPageItems) << "reading page not created";
+        return;
     }
+    // In the order the reading expects: its file, its title, its caption
+    // flag where this page writes one, then the modal show.
+    cible->FichierDonnees = FPagePrincipale->NumLecon + QString::fromUtf8(m_profil.suffixeFichier);
+    FPagePrincipale->AfficherTitre(cible->labelTitre, titreLecture(lecture));
+    if (lecture.feminin != Feminin::NonEcrit)
+        cible->LibellesFeminins = lecture.feminin == Feminin::Vrai;
+    cible->ShowModal();
 }
 
 void TFPageItems::FormActivate()

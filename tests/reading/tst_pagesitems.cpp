@@ -19,15 +19,12 @@
 #include "TFPhrases.h"
 #include "TFPhrasesN2.h"
 
-#if __has_include("TFLecture.h")
 #include "TFLectureAleatoireFlash.h"
 #include "TFLectureAleatoireFlashPhrases.h"
 #include "TFLectureAleatoireTNI.h"
 #include "TFLectureOrdreTNI.h"
 #include "TFLecturePhrasesAleatoireTNI.h"
 #include "TFLecturePhrasesOrdreTNI.h"
-#define LECON_AVEC_LECTURES 1
-#endif
 
 namespace {
 
@@ -591,7 +588,6 @@ void TestPagesItems::remiseAuxLectures_data()
 
 void TestPagesItems::remiseAuxLectures()
 {
-#ifdef LECON_AVEC_LECTURES
     QFETCH(QString, classe);
     QFETCH(bool, niveau1);
     QFETCH(QString, bouton);
@@ -634,9 +630,6 @@ void TestPagesItems::remiseAuxLectures()
     QCOMPARE(titreVu, titre(suffixe));
     QCOMPARE(femininVu, feminin != 0);
     QVERIFY2(programme.erreurs.isEmpty(), qPrintable(programme.erreurs.join(u'\n')));
-#else
-    QSKIP("the reading pages are not in this build yet");
-#endif
 }
 
 QTEST_MAIN(TestPagesItems)
