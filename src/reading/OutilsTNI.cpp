@@ -1,5 +1,6 @@
 #include "reading/OutilsTNI.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include "shell/Curseurs.h"
 #include "shell/Fenetres.h"
 #include "shell/Page.h"
+#include "shell/Polices.h"
 #include "shell/TFPagePrincipale.h"
 
 using namespace DessinTNI;
@@ -72,6 +74,12 @@ BoutonImage *boutonTexte(QWidget *parent, const char *nom, const QString &texte,
     b->setObjectName(QLatin1String(nom));
     b->setText(texte);
     b->setGeometry(place);
+    // The stand-in font is wider than the one these buttons were sized for:
+    // shrink the caption until it fits.
+    QFont police = policeVerdana(8);
+    while (police.pixelSize() > 7 && QFontMetrics(police).horizontalAdvance(texte) > place.width() - 6)
+        police.setPixelSize(police.pixelSize() - 1);
+    b->setFont(police);
     if (FPagePrincipale)
         FPagePrincipale->ColorerBouton(b);
     return b;

@@ -39,3 +39,14 @@ attendre_fin() { # pid
   done
   wait "$1"
 }
+
+# From the main page: Esc asks the dimmed quit question, Enter answers "oui";
+# the program must end with exit code 0.
+quitter_par_entree() { # pid
+  touche Escape
+  attendre_pixel 1100 400 "0,64,0" || echec "no quit question over dimmed pages"
+  touche Return
+  attendre_fin "$1"
+  local code=$?
+  [[ $code -eq 0 ]] || echec "exit code $code"
+}

@@ -57,10 +57,5 @@ attendre_pixel 500 500 "255,255,255" || echec "Esc does not return to the words 
 cliquer 959 678
 attendre_pixel 500 50 "$page30" || echec "the back arrow does not return to the main page"
 
-touche Escape
-attendre_pixel 1100 400 "0,64,0" || echec "no quit question"
-touche Return
-attendre_fin "$pid"
-code=$?
-[[ $code -eq 0 ]] || echec "exit code $code"
+quitter_par_entree "$pid"
 echo "e2e_exercice: ok"

@@ -30,10 +30,5 @@ touche Escape
 attendre_pixel 1100 400 "0,64,0" || echec "the pages are not dimmed under the quit question"
 touche Escape
 attendre_pixel 1100 400 "0,128,0" || echec "the covers stay after \"non\""
-touche Escape
-attendre_pixel 1100 400 "0,64,0" || echec "no quit question the second time"
-touche Return
-attendre_fin "$pid"
-code=$?
-[[ $code -eq 0 ]] || echec "exit code $code"
+quitter_par_entree "$pid"
 echo "e2e_principal: ok"
