@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -15,6 +16,8 @@
 #include "shell/TFPagePrincipale.h"
 
 using namespace DessinTNI;
+
+Q_LOGGING_CATEGORY(lcOutils, "lecon.outilstni")
 
 namespace {
 
@@ -41,12 +44,18 @@ QCursor curseurSurligneur(int largeur)
     return curseur(&TFPagePrincipale::CurseurStylo);
 }
 
-void colorerFond(QWidget *w, const QColor &couleur)
+// A page missing from the member table still gets tools over its work area;
+// the omission is logged.
+MembreTNI membreDe(const QString &classe)
 {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, couleur);
-    w->setPalette(pal);
+    if (const MembreTNI *m = membreTNI(classe))
+        return *m;
+    qCCritical(lcOutils) << classe << "has no whiteboard tools row";
+    MembreTNI m;
+    m.page = classe;
+    m.controleCouvert = QStringLiteral("ScrollBox");
+    m.barre = QStringLiteral("panelButtons");
+    return m;
 }
 
 QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect place)
@@ -55,7 +64,7 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
     l->setObjectName(QLatin1String(nom));
     l->setAlignment(Qt::AlignCenter);
     l->setGeometry(place);
-    colorerFond(l, versQColor(FondEtiquette));
+    colorerFond(l, FondEtiquette);
     return l;
 }
 
@@ -110,6 +119,8 @@ OutilsTNI::OutilsTNI(Page *page, const MembreTNI &membre) : QObject(page), m_pag
         connect(edit, &QAbstractButton::clicked, this, &OutilsTNI::btnEditClick);
 }
 
+OutilsTNI::OutilsTNI(Page *page) : OutilsTNI(page, membreDe(page->classe())) {}
+
 OutilsTNI::~OutilsTNI() = default;
 
 void OutilsTNI::construirePanneau()
@@ -117,9 +128,9 @@ void OutilsTNI::construirePanneau()
     m_panelTni = new QFrame(m_barre ? m_barre : m_page);
     m_panelTni->setObjectName(QStringLiteral("PanelTni"));
     m_panelTni->setGeometry(m_membre.gauche, 0, m_membre.largeur, HauteurPanneau);
-    // Filled in the bar's colour so that the bar buttons it lies over do not
-    // show through.
-    colorerFond(m_panelTni, (m_barre ? m_barre : m_page)->palette().color(QPalette::Window));
+    // Filled with the bar's colour, which it inherits (also when the page
+    // colours its panel later), so the bar buttons under it do not show through.
+    m_panelTni->setAutoFillBackground(true);
 
     const bool variante = m_membre.varianteTroisPanneaux;
     QWidget *groupeSurligne = m_panelTni, *groupeStylos = m_panelTni, *groupeEpaisseurs = m_panelTni;
@@ -300,10 +311,7 @@ void OutilsTNI::btnSurligne2Click(BoutonCouleur *sender)
     m_crayon.mode = ModeCrayon::MasqueNonCrayon;
     m_image->setCursor(curseurSurligneur(EpaisseurTrait));
     const TCouleur crayon = couleurCrayonSurligneur(sender->couleur()).value_or(sender->couleur());
-    for (BoutonCouleur *b : m_boutonsEpaisseur)
-        b->definirCouleur(GrisEpaisseur);
-    if (BoutonCouleur *b = boutonEpaisseur(EpaisseurTrait))
-        b->definirCouleur(sender->couleur());
+    ColorerBoutonsEpaisseur(sender->couleur());
     m_crayon.couleur = crayon;
     CouleurTrait = crayon;
     ModeSurligneur = true;
@@ -315,13 +323,11 @@ void OutilsTNI::btnEp1Click(BoutonCouleur *sender)
         return;
     m_crayon.largeur = sender->tag();
     EpaisseurTrait = sender->tag();
-    for (BoutonCouleur *b : m_boutonsEpaisseur)
-        b->definirCouleur(GrisEpaisseur);
     if (m_crayon.mode == ModeCrayon::Copie) {
-        sender->definirCouleur(m_crayon.couleur);
+        ColorerBoutonsEpaisseur(m_crayon.couleur);
     } else {
         m_image->setCursor(curseurSurligneur(EpaisseurTrait));
-        sender->definirCouleur(couleurPastilleSurligneur(m_crayon.couleur).value_or(m_crayon.couleur));
+        ColorerBoutonsEpaisseur(couleurPastilleSurligneur(m_crayon.couleur).value_or(m_crayon.couleur));
     }
 }
 

@@ -43,6 +43,8 @@ class OutilsTNI : public QObject
 public:
     // Builds PanelTni, its buttons and ImageTNI in the page, from its row.
     OutilsTNI(Page *page, const MembreTNI &membre);
+    // The same, with the page's own row of the member table.
+    explicit OutilsTNI(Page *page);
     ~OutilsTNI() override;
 
     // Opens the toolbar if it is closed, closes it if it is open.

@@ -47,20 +47,6 @@ constexpr Duree k_durees[] = {
 constexpr int k_entreeUneSeconde = 9;
 static_assert(k_durees[k_entreeUneSeconde].ms == 1000);
 
-// The toolbar's row for this page, from the tools' member table.
-MembreTNI membreLecture(const VarianteLecture &v)
-{
-    if (const MembreTNI *m = membreTNI(QLatin1String(v.classe)))
-        return *m;
-    qCCritical(lcLecture) << v.classe << "is missing from the whiteboard tools' table";
-    MembreTNI m;
-    m.page = QLatin1String(v.classe);
-    m.controleCouvert = QStringLiteral("ScrollBox");
-    m.barre = QStringLiteral("panelButtons");
-    m.clicheAOuverture = false;
-    return m;
-}
-
 } // namespace
 
 TFLecture::TFLecture(const VarianteLecture &variante)
@@ -90,7 +76,7 @@ TFLecture::TFLecture(const VarianteLecture &variante)
         m_minuteur = new Minuteur(this, DureeFlash);
         m_minuteur->setObjectName(QStringLiteral("TimerDelai"));
     } else {
-        m_outils = new OutilsTNI(this, membreLecture(m_variante));
+        m_outils = new OutilsTNI(this);
         if (m_variante.affichageDiffere) {
             m_minuteur = new Minuteur(this, k_delaiAffichage);
             m_minuteur->setObjectName(QStringLiteral("Timer1"));
@@ -129,13 +115,8 @@ void TFLecture::cabler()
 void TFLecture::preparer()
 {
     colorerFond(m_zone, 0x00FFFFFF);
-    if (m_outils) {
+    if (m_outils)
         m_outils->ModeGomme = false;
-        // The toolbar was built before the frame coloured the page: give it
-        // the bar's colour now, so that it does not stand out of the bar.
-        if (m_outils->panelTni())
-            colorerFond(m_outils->panelTni(), FPagePrincipale->CouleurFond);
-    }
     if (m_variante.imageVide && m_zone)
         ImageVide = DessinTNI::CaptureControle(m_zone);
 }

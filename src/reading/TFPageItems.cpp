@@ -30,20 +30,6 @@ namespace {
 
 constexpr int pasDefilement = 20;
 
-// Every item page has its row in the tools' member table; without one the
-// tools still cover the work area, and the omission is logged.
-MembreTNI membreDe(const QString &classe)
-{
-    if (const MembreTNI *m = membreTNI(classe))
-        return *m;
-    qCCritical(lcPageItems) << classe << "has no whiteboard tools row";
-    MembreTNI m;
-    m.page = classe;
-    m.controleCouvert = QStringLiteral("ScrollBox");
-    m.barre = QStringLiteral("panelButtons");
-    return m;
-}
-
 TFLecture *pageLecture(CibleLecture cible)
 {
     switch (cible) {
@@ -73,7 +59,7 @@ TFPageItems::TFPageItems(const ProfilItems &profil)
     // it is only checked for.
     controle<Etiquette>(QStringLiteral("lmdLabelExemple"));
     // The tools wire btnEdit themselves.
-    m_outils = new OutilsTNI(this, membreDe(classe()));
+    m_outils = new OutilsTNI(this);
     cablerBoutons();
 }
 
@@ -229,26 +215,26 @@ void TFPageItems::defiler(int dy)
             e->move(e->x(), e->y() + dy);
 }
 
-void TFPageItems::btnScrollHautClick()
+// With the tools open only the drawing moves; the labels keep their place.
+void TFPageItems::deplacer(int dy)
 {
     if (m_outils->estOuvert()) {
         if (QWidget *image = m_outils->imageTNI())
-            image->move(image->x(), image->y() - pasDefilement);
+            image->move(image->x(), image->y() + dy);
         return;
     }
-    defiler(-pasDefilement);
-    DecalageDefilement += pasDefilement;
+    defiler(dy);
+    DecalageDefilement -= dy;
+}
+
+void TFPageItems::btnScrollHautClick()
+{
+    deplacer(-pasDefilement);
 }
 
 void TFPageItems::btnScrollBasClick()
 {
-    if (m_outils->estOuvert()) {
-        if (QWidget *image = m_outils->imageTNI())
-            image->move(image->x(), image->y() + pasDefilement);
-        return;
-    }
-    defiler(pasDefilement);
-    DecalageDefilement -= pasDefilement;
+    deplacer(pasDefilement);
 }
 
 void TFPageItems::btnMileuClick()

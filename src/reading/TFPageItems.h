@@ -63,6 +63,7 @@ private:
     void passeGrasRegulier();
     void rangerPhrases();
     void defiler(int dy);
+    void deplacer(int dy);
     void changerNiveau();
     void cablerBoutons();
 

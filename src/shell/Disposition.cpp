@@ -23,12 +23,10 @@ namespace {
 
 QFont police(const QJsonObject &p)
 {
-    QFont f(p.value(u"famille").toString(QStringLiteral("Verdana")));
+    QFont f = ::police(p.value(u"famille").toString(QStringLiteral("Verdana")),
+                       p.value(u"points").toInt(8), p.value(u"gras").toBool());
     if (p.contains(u"pixels"))
         f.setPixelSize(p.value(u"pixels").toInt());
-    else
-        f.setPixelSize(pixelsDepuisPoints(p.value(u"points").toInt(8)));
-    f.setBold(p.value(u"gras").toBool());
     return f;
 }
 

@@ -166,8 +166,3 @@ void TFPagePrincipale::retour()
 {
     FPagePrincipale2->ShowModal();
 }
-
-Fenetre *TFPagePrincipale::pageAide() const
-{
-    return nullptr; // the main page's help page is not part of this edition yet
-}

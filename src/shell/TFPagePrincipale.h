@@ -52,7 +52,6 @@ public:
 protected:
     bool FormCloseQuery() override;
     void retour() override;
-    Fenetre *pageAide() const override;
 
 private:
     void cablerBoutons();

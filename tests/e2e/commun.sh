@@ -1,6 +1,15 @@
 # Helpers of the end-to-end checks: they drive the real program in a real X
 # server (Xvfb), with real keys and clicks, and read the screen's pixels.
 
+# Re-runs the calling script ("$0" "$@") inside its own X server, the size
+# of a classroom screen, and lets the program pick its real platform there.
+dans_xvfb() {
+  if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
+    E2E_DANS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$@"
+  fi
+  unset QT_QPA_PLATFORM
+}
+
 # A copy of the program folder, so each run starts without "param.ini".
 preparer_programme() {
   dossier=$(mktemp -d)

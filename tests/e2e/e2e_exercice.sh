@@ -3,11 +3,8 @@
 # main page -> words -> reading in order -> "commencer", "suivant"... ->
 # "exercice terminé" -> back -> back -> quit with Enter (exit code 0).
 set -uo pipefail
-if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
-  E2E_DANS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/commun.sh"
-unset QT_QPA_PLATFORM
+dans_xvfb "$0" "$@"
 programme=$(preparer_programme "$1")
 captures=${E2E_CAPTURES:-/tmp}
 trap 'rm -rf "$programme"' EXIT

@@ -2,11 +2,8 @@
 # Starts the program with no "param.ini", checks the main page, page 31 and
 # the dimmed quit question, and that Enter there ends it with exit code 0.
 set -uo pipefail
-if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
-  E2E_DANS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/commun.sh"
-unset QT_QPA_PLATFORM
+dans_xvfb "$0" "$@"
 programme=$(preparer_programme "$1")
 trap 'rm -rf "$programme"' EXIT
 
