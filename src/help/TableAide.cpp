@@ -294,6 +294,47 @@ std::vector<LigneAide> construire()
                      {3, QStringLiteral("comboVitesse"), {620, 664}},
                      {4, QStringLiteral("btnLancerEcriture"), {708, kBarre}},
                  }});
+
+    t.front().retourDansBarre = true;
+    for (LigneAide &l : t)
+        if (l.classe == QLatin1String("TFAIDEPageDicteeMotsClavier"))
+            l.images = {{QStringLiteral("ImagePerdue"), QStringLiteral(":/images/aide/visages/triste.png"),
+                         QRect(477, 146, 100, 100)},
+                        {QStringLiteral("imageGagnee"), QStringLiteral(":/images/aide/visages/rire.png"),
+                         QRect(630, 143, 103, 101)}};
+
+    // The roads to each window explained, and the state it is shown in.
+    const QStringList dictee1{QStringLiteral("btnPagePrincipale2"), QStringLiteral("btnDictees"),
+                              QStringLiteral("btnDictee1")};
+    const struct
+    {
+        const char *classe;
+        QStringList chemin;
+        QStringList gestes;
+    } recettes[] = {
+        {"TFAIDEPagePrincipale", {}, {}},
+        {"TFAIDEParam", {QStringLiteral("btnParam")}, {}},
+        {"TFAIDEPageSyllabes", {QStringLiteral("btnSyllabes")}, {}},
+        {"TFAIDEPageMots", {QStringLiteral("btnMots")}, {}},
+        {"TFAIDEPagePhrases", {QStringLiteral("btnPhrases")}, {}},
+        {"TFAIDEPageArticulons", {QStringLiteral("btnArticulons")}, {}},
+        {"TFAIDEPageLectureOrdre", {QStringLiteral("btnSyllabes"), QStringLiteral("btnLectureOrdre")},
+         {QStringLiteral("clic:btnSuivant"), QStringLiteral("attente:800")}},
+        {"TFAIDEPageLectureFlash", {QStringLiteral("btnSyllabes"), QStringLiteral("btnLectureFlash")}, {}},
+        {"TFAIDEPage3Dictees", dictee1.mid(0, 2), {}},
+        {"TFAIDEPageDictee", dictee1, {}},
+        {"TFAIDEPageDicteeMotsClavier", dictee1 + QStringList{QStringLiteral("btnDicteeMots")}, {}},
+        {"TFAIDEPageDicteeEntiere", dictee1 + QStringList{QStringLiteral("btnDicteeEntiere")}, {}},
+        {"TFAIDEPageDicteeManuscrite", dictee1 + QStringList{QStringLiteral("btnDicteeMotsManuscrite")}, {}},
+        {"TFAIDEPageDicteeManuscriteEntiere", dictee1 + QStringList{QStringLiteral("btnDicteeManuscrite")}, {}},
+        {"TFAIDEPageEcriture", {QStringLiteral("btnEcriture1")}, {}},
+    };
+    for (const auto &r : recettes)
+        for (LigneAide &l : t)
+            if (l.classe == QLatin1String(r.classe)) {
+                l.chemin = r.chemin;
+                l.gestes = r.gestes;
+            }
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -53,6 +54,23 @@ struct LigneAide
     StyleFleches style = StyleFleches::Rouges;
     std::vector<Bulle> bulles;
     std::vector<Fleche> fleches;
+
+    // Pictures laid over the screenshot (the dictation's two faces).
+    struct Image
+    {
+        QString nom;
+        QString ressource;
+        QRect boite;
+    };
+    std::vector<Image> images;
+    // The main page's help keeps its back arrow in the bottom bar.
+    bool retourDansBarre = false;
+
+    // How the screenshot generator reaches the window explained: the buttons
+    // clicked from the main page, one per window opened on the way, then the
+    // gestures made on that window ("clic:<objectName>", "attente:<ms>").
+    QStringList chemin;
+    QStringList gestes;
 };
 
 const std::vector<LigneAide> &tableAide();
