@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/Page.h"
+
+#include <QUrl>
+
+// The presentation and credits screen: the title picture among pictures of
+// the lesson's words, a notice, the credits, the version and a link to a web
+// site for teachers, opened through the desktop.
+class TFApp : public Page
+{
+    Q_OBJECT
+public:
+    TFApp();
+
+    void FormCreate() override;
+
+    // The address the link opens: its caption without the final slash.
+    static QUrl adresseSite();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void btnLinkClick();
+    void survolLien(bool dessus);
+};
