@@ -356,7 +356,7 @@ const LigneAide *ligneAide(const QString &classe)
 
 QString ressourceCapture(const QString &classe)
 {
-    return QStringLiteral(":/aide/captures/%1.png").arg(classe);
+    return QStringLiteral(":/images/aide/captures/%1.png").arg(classe);
 }
 
 QPoint versAide(const LigneAide &ligne, QPoint point)
