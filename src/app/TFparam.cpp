@@ -1,12 +1,14 @@
 #include "app/TFparam.h"
 
+#include "app/TFPagePrincipale.h"
+#include "core/Chemins.h"
+#include "core/Param.h"
 #include "core/Parametrage.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonCouleur.h"
-#include "shell/Chemins.h"
 #include "shell/Disposition.h"
-#include "shell/Param.h"
-#include "shell/TFPagePrincipale.h"
+#include "shell/Fond.h"
+#include "shell/Registre.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -35,7 +37,7 @@ void TFparam::definirChoixCouleur(ChoixCouleur choix)
     choixCouleur() = std::move(choix);
 }
 
-TFparam::TFparam()
+TFparam::TFparam(Services &)
 {
     setObjectName(QStringLiteral("TFparam"));
     // A small tool window whose title bar has only the close box.
@@ -66,7 +68,7 @@ TFparam::TFparam()
     connect(bouton("btnAide"), &QAbstractButton::clicked, this, [] {
         // A plain modal show: the dialog's activation step does not run again
         // when the help closes, so the unsaved choices stay.
-        if (Fenetre *aide = fenetreParClasse(QStringLiteral("TFAIDEParam")))
+        if (Fenetre *aide = Registre::aide(QStringLiteral("TFparam")))
             aide->ShowModal();
     });
     cablerPastilles();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Couleur.h"
+#include "core/Couleur.h"
 #include "shell/Fenetre.h"
 
 #include <QColor>
@@ -10,6 +10,7 @@
 class QFrame;
 class QLabel;
 class QSpinBox;
+class Services;
 
 // "paramétrage": moves the main page's panel at once, and chooses the
 // background and hover colours that "valider" saves into "param.ini".
@@ -17,7 +18,7 @@ class TFparam : public Fenetre
 {
     Q_OBJECT
 public:
-    TFparam();
+    explicit TFparam(Services &services);
 
     // The colour dialog: the desktop's own, unless tests answer in its place.
     // Returns nothing when the user cancels.
@@ -50,3 +51,5 @@ private:
     QLabel *PanelCouleurPolice = nullptr;
     bool m_reflet = false;
 };
+
+inline TFparam *Fparam = nullptr;

@@ -1,8 +1,8 @@
 #include "help/TFAide.h"
 
+#include "core/Polices.h"
 #include "help/CalqueFleches.h"
-#include "shell/Couleur.h"
-#include "shell/Polices.h"
+#include "shell/Fond.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -50,7 +50,8 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const
 
 } // namespace
 
-TFAide::TFAide(const LigneAide &ligne) : Page(QStringLiteral("TFAide")), m_ligne(ligne)
+TFAide::TFAide(Services &services, const LigneAide &ligne)
+    : Page(services, QStringLiteral("TFAide")), m_ligne(ligne)
 {
     setObjectName(ligne.classe);
 

@@ -12,7 +12,7 @@ class TFAide : public Page
 {
     Q_OBJECT
 public:
-    explicit TFAide(const LigneAide &ligne);
+    TFAide(Services &services, const LigneAide &ligne);
 
     const LigneAide &ligne() const { return m_ligne; }
     CalqueFleches *calque() const { return m_calque; }

@@ -1,18 +1,18 @@
 #include "help/TFApp.h"
 
 #include "shell/BoiteErreur.h"
-#include "shell/Couleur.h"
-#include "shell/TFPagePrincipale.h"
+#include "shell/BoutonImage.h"
+#include "shell/Fond.h"
+#include "shell/Registre.h"
+#include "shell/Services.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QScreen>
 
 Q_LOGGING_CATEGORY(lcCredits, "lecon.credits")
 
@@ -26,12 +26,13 @@ QUrl TFApp::adresseSite()
     return QUrl(kAdresse);
 }
 
-TFApp::TFApp() : Page(QStringLiteral("TFApp"))
+TFApp::TFApp(Services &services) : Page(services, QStringLiteral("TFApp"))
 {
-    if (auto *lien = findChild<QAbstractButton *>(QStringLiteral("btnLink"))) {
-        lien->setText(kAdresse + QLatin1Char('/'));
-        lien->installEventFilter(this);
-        connect(lien, &QAbstractButton::clicked, this, &TFApp::btnLinkClick);
+    m_lien = controle<BoutonImage>(QStringLiteral("btnLink"));
+    if (m_lien) {
+        m_lien->setText(kAdresse + QLatin1Char('/'));
+        m_lien->installEventFilter(this);
+        connect(m_lien, &QAbstractButton::clicked, this, &TFApp::btnLinkClick);
         survolLien(false);
     }
     if (auto *cadre = findChild<QFrame *>(QStringLiteral("CurvyPanel1"))) {
@@ -61,17 +62,12 @@ TFApp::TFApp() : Page(QStringLiteral("TFApp"))
 
 void TFApp::FormCreate()
 {
-    protege([this] {
-        if (QScreen *ecran = QGuiApplication::primaryScreen())
-            setGeometry(ecran->geometry());
-        // The main page's colour as it is now, not `CouleurFond`: the same at
-        // start, since the main page has just set it.
-        colorerFond(this, depuisQColor(FPagePrincipale->palette().color(QPalette::Window)));
-        if (PanelPage) {
-            colorerFond(PanelPage, 0x00FFFFFF);
-            PanelPage->move(FPagePrincipale->PanelPage->pos());
-        }
-    });
+    // The frame: full screen, white panel at the page offset.
+    Page::FormCreate();
+    // The window takes the main page's colour as it is now rather than
+    // `CouleurFond`: the same at start, since the main page has just set it.
+    if (QWidget *principale = Registre::fenetre(QStringLiteral("TFPagePrincipale")))
+        colorerFond(this, depuisQColor(principale->palette().color(QPalette::Window)));
 }
 
 void TFApp::btnLinkClick()
@@ -83,17 +79,13 @@ void TFApp::btnLinkClick()
 
 void TFApp::survolLien(bool dessus)
 {
-    auto *lien = findChild<QAbstractButton *>(QStringLiteral("btnLink"));
-    lien->setCursor(dessus ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QPalette pal = lien->palette();
-    pal.setColor(QPalette::ButtonText, dessus ? QColor(Qt::blue) : QColor(Qt::black));
-    pal.setColor(QPalette::WindowText, dessus ? QColor(Qt::blue) : QColor(Qt::black));
-    lien->setPalette(pal);
+    m_lien->setCursor(dessus ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_lien->definirCouleurTexte(dessus ? QColor(Qt::blue) : QColor(Qt::black));
 }
 
 bool TFApp::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (objet->objectName() == QLatin1String("btnLink")) {
+    if (objet == m_lien) {
         if (evenement->type() == QEvent::Enter)
             survolLien(true);
         else if (evenement->type() == QEvent::Leave)

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+class BoutonImage;
+
 // The presentation and credits screen: the title picture among pictures of
 // the lesson's words, a notice, the credits, the version and a link to a web
 // site for teachers, opened through the desktop.
@@ -11,7 +13,7 @@ class TFApp : public Page
 {
     Q_OBJECT
 public:
-    TFApp();
+    explicit TFApp(Services &services);
 
     void FormCreate() override;
 
@@ -23,5 +25,7 @@ protected:
 
 private:
     void btnLinkClick();
+    BoutonImage *m_lien = nullptr;
     void survolLien(bool dessus);
 };
+inline TFApp *FApp = nullptr;

@@ -13,7 +13,7 @@ std::vector<LigneAide> construire()
     using S = StyleFleches;
     std::vector<LigneAide> t;
 
-    t.push_back({QStringLiteral("TFAIDEPagePrincipale"), QStringLiteral("TFPagePrincipale"), G::Aucun, {}, {}, {},
+    t.push_back({{}, QStringLiteral("TFAIDEPagePrincipale"), QStringLiteral("TFPagePrincipale"), G::Aucun, {}, {}, {},
                  QRect(269, 31, 700, 504), {}, S::Rouges,
                  {
                      {QRect(33, 27, 173, 53), QStringLiteral(" numéro de la leçon et \n numéro de la page du\n manuel")},
@@ -44,7 +44,7 @@ std::vector<LigneAide> construire()
                      {11, QStringLiteral("btnParam"), {90, kBarre}},
                  }});
 
-    t.push_back({QStringLiteral("TFAIDEParam"), QStringLiteral("TFparam"), G::Etiquette, QStringLiteral("LMDLabel3"),
+    t.push_back({{}, QStringLiteral("TFAIDEParam"), QStringLiteral("TFparam"), G::Etiquette, QStringLiteral("LMDLabel3"),
                  QRect(254, 16, 404, 44), QStringLiteral("paramétrage du logiciel"), QRect(91, 63, 700, 502),
                  kOrigineDialogueParam, S::Rouges,
                  {
@@ -63,7 +63,7 @@ std::vector<LigneAide> construire()
     // The three item pages share their bottom bar's help.
     const auto pageItems = [&](const QString &classe, const QString &page, QRect boite, const QString &entete,
                                int hauteur, std::vector<Bulle> bulles, std::vector<Fleche> fleches) {
-        t.push_back({classe, page, G::Statique, QStringLiteral("StaticText1"), boite, entete,
+        t.push_back({{}, classe, page, G::Statique, QStringLiteral("StaticText1"), boite, entete,
                      QRect(146, 33, 700, hauteur), {}, S::Rouges, std::move(bulles), std::move(fleches)});
     };
     const auto defilement = [](int bulle, int y) {
@@ -130,13 +130,13 @@ std::vector<LigneAide> construire()
                     {4, QStringLiteral("btnLectureFlash"), {683, kBarre}}},
                    defilement(5, kBarre)));
 
-    t.push_back({QStringLiteral("TFAIDEPageArticulons"), QStringLiteral("TFPageArticulonsTNI"), G::Statique,
+    t.push_back({{}, QStringLiteral("TFAIDEPageArticulons"), QStringLiteral("TFPageArticulonsTNI"), G::Statique,
                  QStringLiteral("StaticText1"), QRect(280, 18, 622, 42),
                  QStringLiteral("articulons pour le plaisir des mots "), QRect(243, 70, 700, 503), {}, S::Rouges,
                  {{QRect(21, 283, 150, 39), QStringLiteral(" cliquer pour écouter\n la phrase.")}},
                  {{0, QStringLiteral("labelTexte"), {100, 320}}}});
 
-    t.push_back({QStringLiteral("TFAIDEPageLectureOrdre"), QStringLiteral("TFLectureOrdreTNI"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPageLectureOrdre"), QStringLiteral("TFLectureOrdreTNI"), G::Etiquette,
                  QStringLiteral("LMDLabel3"), QRect(129, 29, 719, 71),
                  QStringLiteral(" lecture des syllabes, des mots, des phrases\n dans l'ordre ou dans un ordre aléatoire "),
                  QRect(250, 116, 700, 500), {}, S::Rouges,
@@ -155,7 +155,7 @@ std::vector<LigneAide> construire()
                      {3, QStringLiteral("PanelItems"), {148, kBarre}},
                  }});
 
-    t.push_back({QStringLiteral("TFAIDEPageLectureFlash"), QStringLiteral("TFLectureAleatoireFlash"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPageLectureFlash"), QStringLiteral("TFLectureAleatoireFlash"), G::Etiquette,
                  QStringLiteral("LMDLabel3"), QRect(400, 16, 405, 71),
                  QStringLiteral(" lecture flash des syllabes,\n des mots, des phrases"), QRect(250, 98, 700, 502), {},
                  S::Rouges,
@@ -174,13 +174,13 @@ std::vector<LigneAide> construire()
                      {4, QStringLiteral("btnReafficher"), {586, kBarre}},
                  }});
 
-    t.push_back({QStringLiteral("TFAIDEPage3Dictees"), QStringLiteral("TFPageDictees"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPage3Dictees"), QStringLiteral("TFPageDictees"), G::Etiquette,
                  QStringLiteral("LMDLabel3"), QRect(286, 16, 486, 44), QStringLiteral(" choix de la dictée à préparer"),
                  QRect(243, 70, 700, 501), {}, S::RougesDemiCercle,
                  {{QRect(15, 250, 150, 39), QStringLiteral(" cliquer pour choisir\n la dictée à préparer")}},
                  {{0, QStringLiteral("btnDictee1"), {60, 198}}}});
 
-    t.push_back({QStringLiteral("TFAIDEPageDictee"), QStringLiteral("TFPagePrepDictee1"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPageDictee"), QStringLiteral("TFPagePrepDictee1"), G::Etiquette,
                  QStringLiteral("LMDLabel3"), QRect(286, 16, 404, 44), QStringLiteral(" préparation de la dictée"),
                  QRect(243, 70, 700, 502), {}, S::RougesDemiCercle,
                  {
@@ -199,7 +199,7 @@ std::vector<LigneAide> construire()
                  }});
 
     // The heading's first letter is mended: the screen reads "dictée".
-    t.push_back({QStringLiteral("TFAIDEPageDicteeMotsClavier"), QStringLiteral("TFDicteeM"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPageDicteeMotsClavier"), QStringLiteral("TFDicteeM"), G::Etiquette,
                  QStringLiteral("LMDLabel3"), QRect(338, 18, 425, 44), QStringLiteral("dictée des mots au clavier"),
                  QRect(243, 70, 700, 503), {}, S::RougesDemiCercle,
                  {
@@ -214,7 +214,7 @@ std::vector<LigneAide> construire()
                      {3, QStringLiteral("btnEcoute"), {455, 406}},
                  }});
 
-    t.push_back({QStringLiteral("TFAIDEPageDicteeEntiere"), QStringLiteral("TFDicteeMAM"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPageDicteeEntiere"), QStringLiteral("TFDicteeMAM"), G::Etiquette,
                  QStringLiteral("LMDLabel3"), QRect(286, 16, 404, 44), QStringLiteral("dictée entière au clavier"),
                  QRect(243, 70, 700, 501), {}, S::BlanchesDemiCercle,
                  {
@@ -237,7 +237,7 @@ std::vector<LigneAide> construire()
     // The handwritten dictation's listening bar: buttons 40 high at 8 of
     // `PanelDictee` (0, 599).
     constexpr int kEcoute = 627;
-    t.push_back({QStringLiteral("TFAIDEPageDicteeManuscrite"), QStringLiteral("TFDicteeManuscriteMAM"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPageDicteeManuscrite"), QStringLiteral("TFDicteeManuscriteMAM"), G::Etiquette,
                  QStringLiteral("LMDLabel3"), QRect(286, 16, 615, 44), QStringLiteral("dictée manuscrite (outils du TNI)"),
                  QRect(243, 70, 700, 502), {}, S::RougesDemiCercle,
                  {
@@ -255,7 +255,7 @@ std::vector<LigneAide> construire()
                      {4, QStringLiteral("btnMotPrecedent"), {387, kEcoute}},
                  }});
 
-    t.push_back({QStringLiteral("TFAIDEPageDicteeManuscriteEntiere"), QStringLiteral("TFDicteeManuscriteMAM"),
+    t.push_back({{}, QStringLiteral("TFAIDEPageDicteeManuscriteEntiere"), QStringLiteral("TFDicteeManuscriteMAM"),
                  G::Etiquette, QStringLiteral("LMDLabel3"), QRect(280, 17, 624, 44),
                  QStringLiteral("dictée entière manuscrite (outils du TNI)"), QRect(243, 70, 700, 502), {},
                  S::RougesDemiCercle,
@@ -277,7 +277,7 @@ std::vector<LigneAide> construire()
                  }});
 
     // The letter page's bar `Panel1` lies at (1, 653).
-    t.push_back({QStringLiteral("TFAIDEPageEcriture"), QStringLiteral("TFEcritureLettre1"), G::Etiquette,
+    t.push_back({{}, QStringLiteral("TFAIDEPageEcriture"), QStringLiteral("TFEcritureLettre1"), G::Etiquette,
                  QStringLiteral("LMDLabel10"), QRect(283, 13, 410, 50), QStringLiteral("tracé guidé des lettres "),
                  QRect(243, 70, 700, 501), {}, S::Rouges,
                  {
@@ -303,35 +303,47 @@ std::vector<LigneAide> construire()
                         {QStringLiteral("imageGagnee"), QStringLiteral(":/images/aide/visages/rire.png"),
                          QRect(630, 143, 103, 101)}};
 
-    // The roads to each window explained, and the state it is shown in.
-    const QStringList dictee1{QStringLiteral("btnPagePrincipale2"), QStringLiteral("btnDictees"),
-                              QStringLiteral("btnDictee1")};
+    // Who opens each help page; the road to the window it explains, and the
+    // state that window is shown in.
+    const auto L = [](std::initializer_list<const char *> noms) {
+        QStringList l;
+        for (const char *n : noms)
+            l << QLatin1String(n);
+        return l;
+    };
+    const QStringList dictee1 = L({"btnPagePrincipale2", "btnDictees", "btnDictee1"});
     const struct
     {
         const char *classe;
+        QStringList ouvreurs;
         QStringList chemin;
         QStringList gestes;
     } recettes[] = {
-        {"TFAIDEPagePrincipale", {}, {}},
-        {"TFAIDEParam", {QStringLiteral("btnParam")}, {}},
-        {"TFAIDEPageSyllabes", {QStringLiteral("btnSyllabes")}, {}},
-        {"TFAIDEPageMots", {QStringLiteral("btnMots")}, {}},
-        {"TFAIDEPagePhrases", {QStringLiteral("btnPhrases")}, {}},
-        {"TFAIDEPageArticulons", {QStringLiteral("btnArticulons")}, {}},
-        {"TFAIDEPageLectureOrdre", {QStringLiteral("btnSyllabes"), QStringLiteral("btnLectureOrdre")},
-         {QStringLiteral("clic:btnSuivant"), QStringLiteral("attente:800")}},
-        {"TFAIDEPageLectureFlash", {QStringLiteral("btnSyllabes"), QStringLiteral("btnLectureFlash")}, {}},
-        {"TFAIDEPage3Dictees", dictee1.mid(0, 2), {}},
-        {"TFAIDEPageDictee", dictee1, {}},
-        {"TFAIDEPageDicteeMotsClavier", dictee1 + QStringList{QStringLiteral("btnDicteeMots")}, {}},
-        {"TFAIDEPageDicteeEntiere", dictee1 + QStringList{QStringLiteral("btnDicteeEntiere")}, {}},
-        {"TFAIDEPageDicteeManuscrite", dictee1 + QStringList{QStringLiteral("btnDicteeMotsManuscrite")}, {}},
-        {"TFAIDEPageDicteeManuscriteEntiere", dictee1 + QStringList{QStringLiteral("btnDicteeManuscrite")}, {}},
-        {"TFAIDEPageEcriture", {QStringLiteral("btnEcriture1")}, {}},
+        {"TFAIDEPagePrincipale", L({"TFPagePrincipale"}), {}, {}},
+        {"TFAIDEParam", L({"TFparam"}), L({"btnParam"}), {}},
+        {"TFAIDEPageSyllabes", L({"TFPageSyllabes1"}), L({"btnSyllabes"}), {}},
+        {"TFAIDEPageMots", L({"TFPageMots1"}), L({"btnMots"}), {}},
+        {"TFAIDEPagePhrases", L({"TFPhrases"}), L({"btnPhrases"}), {}},
+        {"TFAIDEPageArticulons", L({"TFPageArticulonsTNI"}), L({"btnArticulons"}), {}},
+        {"TFAIDEPageLectureOrdre",
+         L({"TFLectureOrdreTNI", "TFLectureAleatoireTNI", "TFLecturePhrasesOrdreTNI", "TFLecturePhrasesAleatoireTNI"}),
+         L({"btnSyllabes", "btnLectureOrdre"}), L({"clic:btnSuivant", "attente:800"})},
+        {"TFAIDEPageLectureFlash", L({"TFLectureAleatoireFlash", "TFLectureAleatoireFlashPhrases"}),
+         L({"btnSyllabes", "btnLectureFlash"}), {}},
+        {"TFAIDEPage3Dictees", L({"TFPageDictees"}), dictee1.mid(0, 2), {}},
+        {"TFAIDEPageDictee", L({"TFPagePrepDictee1", "TFPagePrepDictee2", "TFPagePrepDictee3"}), dictee1, {}},
+        {"TFAIDEPageDicteeMotsClavier", L({"TFDicteeM"}), dictee1 + L({"btnDicteeMots"}), {}},
+        {"TFAIDEPageDicteeEntiere", L({"TFDicteeMAM"}), dictee1 + L({"btnDicteeEntiere"}), {}},
+        // The handwritten dictation opens the whole-dictation help itself when
+        // it runs as a whole dictation.
+        {"TFAIDEPageDicteeManuscrite", L({"TFDicteeManuscriteMAM"}), dictee1 + L({"btnDicteeMotsManuscrite"}), {}},
+        {"TFAIDEPageDicteeManuscriteEntiere", {}, dictee1 + L({"btnDicteeManuscrite"}), {}},
+        {"TFAIDEPageEcriture", L({"TFEcritureLettre1"}), L({"btnEcriture1"}), {}},
     };
     for (const auto &r : recettes)
         for (LigneAide &l : t)
             if (l.classe == QLatin1String(r.classe)) {
+                l.ouvreurs = r.ouvreurs;
                 l.chemin = r.chemin;
                 l.gestes = r.gestes;
             }

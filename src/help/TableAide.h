@@ -39,22 +39,9 @@ enum class StyleFleches {
     BlanchesDemiCercle,  // white lines on the dark dictation screen, red heads
 };
 
-struct LigneAide
+// What a row adds to its content: set after the content, by class name.
+struct ComplementAide
 {
-    QString classe;         // the help page, e.g. "TFAIDEPageMots"
-    QString pageExpliquee;  // the window its screenshot shows
-    GenreEntete genreEntete = GenreEntete::Aucun;
-    QString nomEntete;      // objectName of the heading
-    QRect boiteEntete;
-    QString texteEntete;
-    QRect capture;          // `Image2`: position and size
-    // Where the window explained lies in the 980 x 700 screenshot before
-    // reduction ((0, 0) for pages; the centred dialog for the settings).
-    QPoint origine;
-    StyleFleches style = StyleFleches::Rouges;
-    std::vector<Bulle> bulles;
-    std::vector<Fleche> fleches;
-
     // Pictures laid over the screenshot (the dictation's two faces).
     struct Image
     {
@@ -71,6 +58,25 @@ struct LigneAide
     // gestures made on that window ("clic:<objectName>", "attente:<ms>").
     QStringList chemin;
     QStringList gestes;
+    // The pages whose `btnAide` opens this help page.
+    QStringList ouvreurs;
+};
+
+struct LigneAide : ComplementAide
+{
+    QString classe;         // the help page, e.g. "TFAIDEPageMots"
+    QString pageExpliquee;  // the window its screenshot shows
+    GenreEntete genreEntete = GenreEntete::Aucun;
+    QString nomEntete;      // objectName of the heading
+    QRect boiteEntete;
+    QString texteEntete;
+    QRect capture;          // `Image2`: position and size
+    // Where the window explained lies in the 980 x 700 screenshot before
+    // reduction ((0, 0) for pages; the centred dialog for the settings).
+    QPoint origine;
+    StyleFleches style = StyleFleches::Rouges;
+    std::vector<Bulle> bulles;
+    std::vector<Fleche> fleches;
 };
 
 const std::vector<LigneAide> &tableAide();

@@ -1,6 +1,8 @@
 #include "shell/Disposition.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QFile>
 #include <QFrame>
 #include <QHash>
@@ -84,6 +86,16 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
             l->setPixmap(QPixmap(QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png")));
         l->setScaledContents(true);
         return l;
+    }
+    if (type == u"Spin") {
+        auto *s = new QSpinBox(parent);
+        s->setRange(d.value(u"min").toInt(0), d.value(u"max").toInt(99));
+        return s;
+    }
+    if (type == u"Groupe") {
+        auto *g = new QGroupBox(parent);
+        g->setTitle(d.value(u"texte").toString());
+        return g;
     }
     if (type == u"Combo") {
         auto *c = new QComboBox(parent);
