@@ -14,17 +14,19 @@
 // A page that cannot be reached yet (not in this edition) is reported and
 // skipped; its help keeps the picture it has.
 
+#include "app/Fenetres.h"
+#include "app/TFPagePrincipale.h"
+#include "core/Chemins.h"
 #include "help/TableAide.h"
+#include "shell/Application.h"
 #include "shell/BoiteErreur.h"
-#include "shell/Chemins.h"
-#include "shell/Demarrage.h"
 #include "shell/Fenetre.h"
-#include "shell/Fenetres.h"
+#include "shell/Services.h"
 #include "shell/Son.h"
-#include "shell/TFPagePrincipale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -177,8 +179,9 @@ int main(int argc, char **argv)
     definirRepertoireProgramme(dossier.path() + QLatin1Char('/'));
     definirObservateurErreurs(
         [](const QString &texte) { std::fprintf(stderr, "captures_aide: error box: %s\n", qPrintable(texte)); });
-    TFPagePrincipale::definirFabriqueSon([] { return std::make_unique<SonMuet>(); });
-    CreerFenetres();
+    Services services;
+    services.definirSon(std::make_unique<SonMuet>());
+    CreerFenetres(services);
     FPagePrincipale->show();
     attendre(300);
     Fenetre::definirObservateurAffichage(surAffichage);

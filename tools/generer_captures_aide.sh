@@ -3,7 +3,7 @@
 #
 #   tools/generer_captures_aide.sh [TFAIDE...]
 #
-# Builds the tools (build-outils/), runs the real program in a private X
+# Builds the tools (in build-outils/, or $CONSTRUCTION), runs the real program in a private X
 # server of 1920 x 1080 (Xvfb), walks to each page the help table describes,
 # takes its picture, reduces it to the help's screenshot size and brings it to
 # 256 colours into resources/aide/captures/. Pages that do not exist yet are
@@ -11,7 +11,7 @@
 # Needs xvfb-run and ImageMagick (scripts/setup.sh).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-construction="$racine/build-outils"
+construction="${CONSTRUCTION:-$racine/build-outils}"
 
 cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLECON_TOOLS=ON >/dev/null
 cmake --build "$construction" --target captures_aide -j4 >/dev/null

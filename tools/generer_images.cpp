@@ -875,6 +875,8 @@ void curseurs()
 
 } // namespace
 
+void genererImagesAide(const QString &racine); // images_aide.cpp
+
 int main(int argc, char **argv)
 {
     // Drawing only: no display needed.
@@ -903,6 +905,7 @@ int main(int argc, char **argv)
     dictees();
     decoBateau();
     curseurs();
+    genererImagesAide(racine);
     ecrireQrc();
 
     std::printf("%lld fichiers écrits dans %s/resources\n", static_cast<long long>(ecrits.size()),
