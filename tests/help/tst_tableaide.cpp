@@ -7,12 +7,19 @@
 #include <QSet>
 #include <QTest>
 
+// The layouts of the pages live in the foundation's resources.
+static void chargerDispositions()
+{
+    Q_INIT_RESOURCE(layouts);
+}
+
 // The fifteen rows against the help pages' own numbers, and the arrows
 // against the layouts of the pages they point into.
 class TestTableAide : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { chargerDispositions(); }
     void lignes_data();
     void lignes();
     void textesDelicats_data();
