@@ -13,6 +13,7 @@ paquets=(
 )
 if [[ "${1:-}" == "--tools" ]]; then
   paquets+=(espeak-ng lame sox)
+  paquets+=(fonts-ecolier-court)
 fi
 
 manquants=()
