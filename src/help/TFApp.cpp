@@ -94,3 +94,11 @@ bool TFApp::eventFilter(QObject *objet, QEvent *evenement)
     }
     return Page::eventFilter(objet, evenement);
 }
+
+void TFApp::hideEvent(QHideEvent *event)
+{
+    // Closed with the mouse still on the link: black again for the next time.
+    if (m_lien)
+        survolLien(false);
+    Page::hideEvent(event);
+}

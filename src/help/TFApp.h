@@ -22,6 +22,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void btnLinkClick();

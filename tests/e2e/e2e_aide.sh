@@ -10,6 +10,9 @@ if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
   E2E_DANS_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
+# Every step below polls for its effect: a short pause after each action is enough.
+cliquer() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.1}"; }
+touche() { xdotool key --clearmodifiers "$1"; sleep "${2:-0.1}"; }
 programme=$(preparer_programme "$1")
 trap 'rm -rf "$programme"' EXIT
 
@@ -103,6 +106,20 @@ cliquer 532 674                                            # ordered reading of 
 attendre_pixel 500 680 "0,128,0" || echec "no ordered reading"
 aide_et_retour 93 674 "0,128,0"
 touche Escape
+cliquer 682 674                                            # flash reading of the syllables
+attendre_pixel 500 680 "245,245,245" || echec "no flash reading"
+aide_et_retour 93 674 "0,128,0"
+touche Escape
+touche Escape
+attendre_pixel 20 20 "215,215,215" || echec "not back on the main page"
+cliquer $((470 + 100)) $((190 + 365))                      # the words page
+attendre_pixel 960 20 "0,128,0" || echec "no words page"
+aide_et_retour 93 678 "0,128,0"
+touche Escape
+attendre_pixel 20 20 "215,215,215" || echec "not back on the main page"
+cliquer $((470 + 843)) $((190 + 674))                      # the sentences page
+attendre_pixel 960 20 "0,128,0" || echec "no sentences page"
+aide_et_retour 93 674 "0,128,0" fleche
 touche Escape
 attendre_pixel 20 20 "215,215,215" || echec "not back on the main page"
 
