@@ -17,6 +17,7 @@
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
 #include "core/Chemins.h"
+#include "core/DisablePixel.h"
 #include "help/TableAide.h"
 #include "shell/Application.h"
 #include "shell/BoiteErreur.h"
@@ -96,7 +97,14 @@ void gestes(QWidget *fenetre, const QStringList &liste)
 QImage dialogueSurPage(QWidget *dialogue)
 {
     QWidget *principal = FPagePrincipale;
-    QImage image = principal->grab(QRect(panneau(principal)->pos(), QSize(kLargeurPage, kHauteurPage))).toImage();
+    // The page as it stands under its cover, darkened by the program's own
+    // rule: grabbing the cover itself would not give the screen's pixels.
+    QWidget *couverture = principal->findChild<QWidget *>(QStringLiteral("DisableFrame"));
+    if (couverture)
+        couverture->hide();
+    QImage image = assombrir(panneau(principal)->grab().toImage(), 50);
+    if (couverture)
+        couverture->show();
     QPainter p(&image);
     const QPoint o = kOrigineDialogueParam;
     const int barre = 23;
