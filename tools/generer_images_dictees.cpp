@@ -2,10 +2,10 @@
 //
 //   generer_images_dictees <racine du dépôt>
 //
-// Writes resources/dictation/*.png and resources/dictation.qrc: the first
-// dictation's sentence in French school handwriting, the ruled paper of the
-// handwritten dictation, the two faces of the correction, the loudspeaker and
-// the tick. Everything is drawn from code, with no randomness and no dates,
+// Writes resources/dictation/*.png and resources/dictation.qrc, which puts
+// them under ":/images/dictation/": the first dictation's sentence in French
+// school handwriting, the ruled paper of the handwritten dictation, the two
+// faces of the correction, the loudspeaker and the tick. Everything is drawn from code, with no randomness and no dates,
 // so that two runs give the same files.
 
 #include "core/Couleur.h"
@@ -69,9 +69,10 @@ void ecrireQrc()
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         echouer(QStringLiteral("écriture impossible de dictation.qrc"));
     QTextStream o(&f);
-    o << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    // Under ":/images/dictation/", where the page layouts look for pictures.
+    o << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images\">\n";
     for (const QString &e : std::as_const(ecrits))
-        o << "    <file>" << e << "</file>\n";
+        o << "    <file alias=\"" << e << "\">" << e << "</file>\n";
     o << "</qresource>\n</RCC>\n";
 }
 
