@@ -18,7 +18,7 @@
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
-Q_LOGGING_CATEGORY(lcDictee, "lecon.dictee")
+Q_LOGGING_CATEGORY(lcDictee, "lecon.dictee", QtInfoMsg)
 
 namespace {
 
@@ -83,6 +83,10 @@ void TFDicteeClavier::preparer()
         m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_memo->setTabChangesFocus(true);
     }
+    // The pupil listens, types, picks a letter and validates without ever
+    // leaving the text box: the buttons of the work area take no focus.
+    for (auto *b : m_zone->findChildren<QAbstractButton *>())
+        b->setFocusPolicy(Qt::NoFocus);
 }
 
 int TFDicteeClavier::IndexMot() const
