@@ -5,8 +5,9 @@
 // Writes resources/dictation/*.png and resources/dictation.qrc, which puts
 // them under ":/images/dictation/": the first dictation's sentence in French
 // school handwriting, the ruled paper of the handwritten dictation, the two
-// faces of the correction, the loudspeaker and the tick. Everything is drawn from code, with no randomness and no dates,
-// so that two runs give the same files.
+// faces of the correction, the loudspeaker and the tick. Everything is drawn
+// from code, with no randomness and no dates, so that two runs give the same
+// files. Needs the French school cursive font (package fonts-ecolier-court).
 
 #include "core/Couleur.h"
 
