@@ -157,24 +157,25 @@ void TFDicteeManuscriteMAM::btnRelectureClick()
 
 void TFDicteeManuscriteMAM::btnScrollHautClick()
 {
-    deplacer(m_zone->y() - k_pasDefilement, true);
+    deplacer(m_zone->y() - k_pasDefilement);
 }
 
 void TFDicteeManuscriteMAM::btnScrollBasClick()
 {
-    deplacer(m_zone->y() + k_pasDefilement, true);
+    deplacer(m_zone->y() + k_pasDefilement);
 }
 
 void TFDicteeManuscriteMAM::btnMileuClick()
 {
-    deplacer(k_hautAccueil, true);
+    deplacer(k_hautAccueil);
 }
 
-void TFDicteeManuscriteMAM::deplacer(int haut, bool avecImage)
+void TFDicteeManuscriteMAM::deplacer(int haut)
 {
-    // No limits; the writing moves with the paper while the tools are open.
+    // No limits; the writing moves with the paper while the tools are open
+    // (the next opening lays the image over the paper wherever it is).
     m_zone->move(m_zone->x(), haut);
-    if (avecImage && m_outils->estOuvert())
+    if (m_outils->estOuvert())
         if (QWidget *image = m_outils->imageTNI())
             image->move(image->x(), haut);
 }

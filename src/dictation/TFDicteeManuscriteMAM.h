@@ -56,7 +56,7 @@ private:
     void cabler();
     void ecouterItem(bool compteur);
     void devantApresOutils();
-    void deplacer(int haut, bool avecImage);
+    void deplacer(int haut);
 
     OutilsTNI *m_outils = nullptr;
     QFrame *m_zone = nullptr;

@@ -234,10 +234,12 @@ void TestPreparationsDictees::boutonsDExercice()
     QVERIFY(cible);
     TFPagePrepDictee *p = preparation(numero);
     ouvrir<TFPagePrepDictee>(p, [](TFPagePrepDictee *) {}, [&] {
+        // The sentence is playing; the button stops it before the exercise shows.
+        emit enfant<Etiquette>(p, "labelTexte")->clic();
+        QCOMPARE(m_programme->son->joues.size(), 1);
         const int arrets = m_programme->son->arrets;
         parLeBouton(p, qPrintable(bouton), cible, [&] {
-            // The sound was stopped before the exercise was shown.
-            QVERIFY(m_programme->son->arrets > arrets || m_programme->son->joues.isEmpty());
+            QCOMPARE(m_programme->son->arrets, arrets + 1);
             auto *page = static_cast<Page *>(cible);
             QCOMPARE(page->labelTitre->text(), u' ' + m_programme->services().TitrePage31 + titre);
             if (auto *lecture = qobject_cast<TFLecture *>(cible)) {
