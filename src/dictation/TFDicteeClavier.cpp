@@ -101,7 +101,9 @@ QString TFDicteeClavier::MotCourant() const
 
 void TFDicteeClavier::FormActivate()
 {
-    // A missing file is reported and ends the set-up there; the page stays open.
+    // A missing file is reported and ends the set-up there; the page stays
+    // open, with nothing to check until a file is read.
+    m_donneesLues = false;
     protege([this] {
         ListeMots.clear();
         ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
@@ -110,6 +112,7 @@ void TFDicteeClavier::FormActivate()
         m_memo->clear();
         if (m_variante.texteEntier)
             TexteDictee = LirePremiereLigne(repertoireProgramme(), QStringLiteral("textes/") + FichierDictee);
+        m_donneesLues = true;
         m_outils->PreparerImageTNI();
         m_outils->ReinitialiserOutilsTNI();
         qCDebug(lcDictee) << objectName() << FichierMots << NbMots() << "items";

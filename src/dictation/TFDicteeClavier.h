@@ -83,6 +83,8 @@ private:
     void placerZone(int haut);
 
     VarianteDicteeClavier m_variante;
+    // The item list (and whole text) of this showing were read.
+    bool m_donneesLues = false;
     DicteeMots m_dictee;     // word dictation
     int m_indexEcoute = -1;  // whole dictation
     QString m_motEcoute;     // whole dictation

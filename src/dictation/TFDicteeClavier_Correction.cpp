@@ -14,7 +14,7 @@
 void TFDicteeClavier::btnValidationClick()
 {
     // After a failed load there is nothing to compare with.
-    if (ListeMots.isEmpty())
+    if (!m_donneesLues)
         return;
     const QString saisie = m_memo->toPlainText();
     bool juste = false;

@@ -375,6 +375,9 @@ void TestDicteesClavier::fichierManquant()
     m_programme->erreurs.clear();
     ouvrirClavier(FDicteeMAM, "trois.txt", "absent.txt", [&] {
         QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        // No whole text to compare with: validating does nothing.
+        cliquer(FDicteeMAM, "btnValidation");
+        QVERIFY(!visible(FDicteeMAM, "PanelGagnePerdu"));
     });
 }
 
