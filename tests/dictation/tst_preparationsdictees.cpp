@@ -168,10 +168,14 @@ void TestPreparationsDictees::phraseLueAChaqueClic()
         m_programme->ecrireTexte("16 prep dictee3.txt", " Nous invitons nos amis. \r\n");
         m_programme->ecrireSon(" Nous invitons nos amis. .mp3");
         emit label->clic();
+        // An empty file names the sound ".mp3".
+        m_programme->ecrireTexte("16 prep dictee3.txt", QByteArray());
+        m_programme->ecrireSon(".mp3");
+        emit label->clic();
     });
     const QString sons = m_programme->repertoire() + "sons/";
-    QCOMPARE(m_programme->son->joues,
-             (QStringList{sons + "Nous invitons nos amis..mp3", sons + " Nous invitons nos amis. .mp3"}));
+    QCOMPARE(m_programme->son->joues, (QStringList{sons + "Nous invitons nos amis..mp3",
+                                                   sons + " Nous invitons nos amis. .mp3", sons + ".mp3"}));
     // Closing the page stops its sound.
     QVERIFY(m_programme->son->arrets >= 1);
     m_programme->ecrireTexte("16 prep dictee3.txt", "Nous invitons nos amis.\r\n");
