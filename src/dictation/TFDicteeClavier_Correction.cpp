@@ -19,6 +19,10 @@ void TFDicteeClavier::btnValidationClick()
     const QString saisie = m_memo->toPlainText();
     bool juste = false;
     if (m_variante.texteEntier) {
+        // The right text has been given and its face is showing: a second
+        // Enter on the emptied box must not turn the dictation into a wrong one.
+        if (m_timer->estActif() && !ReponseFausse)
+            return;
         juste = reponseJuste(saisie, reponseAttendue(TexteDictee));
         ReponseFausse = !juste;
         if (juste)

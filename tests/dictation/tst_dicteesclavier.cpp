@@ -322,6 +322,10 @@ void TestDicteesClavier::entiereCorrection()
         taper(p, " ?");
         QTest::keyClick(memo(p), Qt::Key_Return);
         QVERIFY(visible(p, "imageGagnee"));
+        // Enter pressed twice: the right text still ends the dictation.
+        QTest::keyClick(memo(p), Qt::Key_Return);
+        QVERIFY(visible(p, "imageGagnee"));
+        QVERIFY(!p->ReponseFausse);
         QVERIFY(!visible(p, "btnA1"));
         QCOMPARE(memo(p)->toPlainText(), QString());
         bool fin = false;
