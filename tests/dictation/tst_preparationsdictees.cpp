@@ -53,6 +53,7 @@ private slots:
 
     void cheminDepuisLaPage31_data();
     void cheminDepuisLaPage31();
+    void dispositions();
     void titres();
     void legendes_data();
     void legendes();
@@ -113,6 +114,19 @@ void TestPreparationsDictees::cheminDepuisLaPage31()
     });
     FPagePrincipale2->ShowModal();
     QVERIFY(vu);
+}
+
+// Every control that a page asks for is in its layout, and the pictures load.
+void TestPreparationsDictees::dispositions()
+{
+    const QList<Page *> pages{FPageDictees, FPagePrepDictee1, FPagePrepDictee2, FPagePrepDictee3,
+                              FDicteeM,     FDicteeMAM,       FDicteeManuscriteMAM};
+    for (Page *p : pages) {
+        QVERIFY(p);
+        QVERIFY2(p->nomsManquants().isEmpty(), qPrintable(p->classe() + ": " + p->nomsManquants().join(' ')));
+        for (auto *b : p->findChildren<BoutonImage *>())
+            QVERIFY2(!b->text().isEmpty() || !b->image().isNull(), qPrintable(p->classe() + ' ' + b->objectName()));
+    }
 }
 
 void TestPreparationsDictees::titres()
