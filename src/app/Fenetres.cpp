@@ -3,6 +3,13 @@
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
 #include "app/TFparam.h"
+#include "dictation/TFDicteeM.h"
+#include "dictation/TFDicteeMAM.h"
+#include "dictation/TFDicteeManuscriteMAM.h"
+#include "dictation/TFPageDictees.h"
+#include "dictation/TFPagePrepDictee1.h"
+#include "dictation/TFPagePrepDictee2.h"
+#include "dictation/TFPagePrepDictee3.h"
 #include "help/TFAide.h"
 #include "help/TFApp.h"
 #include "reading/TFLectureAleatoireFlash.h"
@@ -68,10 +75,10 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPagePrincipale2", FPagePrincipale2),
         absente("TFPageTexte1"),
         absente("TFPageTexte2"),
-        absente("TFPageDictees"),
-        absente("TFPagePrepDictee1"),
-        absente("TFPagePrepDictee2"),
-        absente("TFPagePrepDictee3"),
+        creer("TFPageDictees", FPageDictees),
+        creer("TFPagePrepDictee1", FPagePrepDictee1),
+        creer("TFPagePrepDictee2", FPagePrepDictee2),
+        creer("TFPagePrepDictee3", FPagePrepDictee3),
         creer("TFFinExercice", FFinExercice),
         creer("TFFinProgramme", FFinProgramme),
         creer("TFPageMots2", FPageMots2),
@@ -102,12 +109,12 @@ const std::vector<EntreeCreation> &listeCreation()
         aide("TFAIDEPageEcriture"),
         absente("TFGuideTextes"),
         absente("TFGuideDictee"),
-        absente("TFDicteeM"),
+        creer("TFDicteeM", FDicteeM),
         aide("TFAIDEPageDicteeMotsClavier"),
         aide("TFAIDEPageDictee"),
-        absente("TFDicteeMAM"),
+        creer("TFDicteeMAM", FDicteeMAM),
         aide("TFAIDEPageDicteeEntiere"),
-        absente("TFDicteeManuscriteMAM"),
+        creer("TFDicteeManuscriteMAM", FDicteeManuscriteMAM),
         aide("TFAIDEPageDicteeManuscrite"),
         aide("TFAIDEPageDicteeManuscriteEntiere"),
         absente("TFRecommandationsTNI"),

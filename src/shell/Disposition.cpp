@@ -1,10 +1,9 @@
 #include "shell/Disposition.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QSpinBox>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +11,8 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include "core/Couleur.h"
 #include "core/Polices.h"
@@ -96,6 +97,12 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
         auto *g = new QGroupBox(parent);
         g->setTitle(d.value(u"texte").toString());
         return g;
+    }
+    if (type == u"Memo") {
+        // A borderless plain-text box: what is typed is compared as text.
+        auto *m = new QPlainTextEdit(parent);
+        m->setFrameShape(QFrame::NoFrame);
+        return m;
     }
     if (type == u"Combo") {
         auto *c = new QComboBox(parent);
