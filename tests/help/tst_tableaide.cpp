@@ -1,3 +1,4 @@
+#include "dictation/RessourcesDictees.h"
 #include "help/TableAide.h"
 
 #include <QFile>
@@ -7,10 +8,12 @@
 #include <QSet>
 #include <QTest>
 
-// The layouts of the pages live in the foundation's resources.
+// The layouts of the pages live in the foundation's resources and in those of
+// the page folders.
 static void chargerDispositions()
 {
     Q_INIT_RESOURCE(layouts);
+    avecRessourcesDictees(QString());
 }
 
 // The fifteen rows against the help pages' own numbers, and the arrows
