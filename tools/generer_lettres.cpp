@@ -10,7 +10,7 @@
 #include "generer_lettres.h"
 
 #include "core/TracesLettres.h"
-#include "shell/Couleur.h"
+#include "core/Couleur.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,7 @@ const std::array<Forme, 2> kFormes{{
 }};
 
 QString racineDepot;
-QStringList ecrits;
+QStringList ecrits; // written files, for the summary
 
 QRgb rgb(TCouleur c) { return versQColor(c).rgb(); }
 
@@ -167,18 +167,6 @@ QImage rond()
             im.setPixel(x, y, c.rgba());
         }
     return im;
-}
-
-bool ecrireQrc()
-{
-    QFile f(racineDepot + QStringLiteral("/resources/writing.qrc"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QByteArray t = "<RCC>\n  <qresource prefix=\"/\">\n";
-    for (const QString &e : ecrits)
-        t += "    <file>" + e.toUtf8() + "</file>\n";
-    t += "  </qresource>\n</RCC>\n";
-    return f.write(t) == t.size();
 }
 
 // ---------------------------------------------------------------- checks
@@ -340,7 +328,6 @@ bool genererLettres(const QString &racine)
         ok = ecrire(termine, base + QStringLiteral("_termine.png")) && ok;
     }
     ok = ecrire(rond(), QStringLiteral("rond.png")) && ok;
-    ok = ecrireQrc() && ok;
     if (!ok)
         return false;
 
