@@ -4,12 +4,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-ImageLettre::ImageLettre(QWidget *parent) : QWidget(parent)
-{
-    // Every pixel it covers is painted from the picture (or left to the
-    // parent outside it): no background fill under the tracing's repaints.
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+ImageLettre::ImageLettre(QWidget *parent) : QWidget(parent) {}
 
 void ImageLettre::definirImage(const QImage &image)
 {

@@ -52,6 +52,8 @@ TFEcritureLettre::TFEcritureLettre(Services &services, const VarianteEcriture &v
         for (const VitesseTrace &v : kVitessesTrace)
             m_comboVitesse->addItem(QString::fromUtf8(v.libelle));
     }
+    if (m_imageRond)
+        m_imageRond->definirImage(QImage(QStringLiteral(":/writing/rond.png")));
     creerPointsTrace();
 
     m_timer2 = new Minuteur(this, kVitessesTrace[kIndexVitesseNormale].intervalleMs);

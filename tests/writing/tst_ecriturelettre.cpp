@@ -195,6 +195,7 @@ void TestEcritureLettre::ouverture()
                  banc.image(imageModele + 1));
         QVERIFY(banc.rond()->isVisible());
         QCOMPARE(banc.rond()->geometry(), rond);
+        QCOMPARE(banc.rond()->image().size(), QSize(15, 15));
         QVERIFY(banc.pointsVisibles().isEmpty());
         QCOMPARE(banc.vitesse()->currentText(), QStringLiteral("normal"));
         QCOMPARE(banc.vitesse()->count(), 5);
