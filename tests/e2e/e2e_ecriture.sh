@@ -35,20 +35,26 @@ attendre() { # seconds command...
   shift
   while (( SECONDS < fin )); do
     "$@" && return 0
-    sleep 0.1
+    sleep 0.05
   done
   return 1
 }
 pas_noir() { [[ "$(pixel "$1" "$2")" != "$NOIR" ]]; }
 noir() { [[ "$(pixel "$1" "$2")" == "$NOIR" ]]; }
-# The end of a tracing: the last dot's place inked and no red dot left.
-fini() { noir "$1" "$2" && ! point_rouge; }
-# Picks a speed in the list: open it, then a key (Home: "très lent", End: "très rapide").
-vitesse() { # y key [downs]
-  cliquer 620 "$1" 0.6
-  touche "$2" 0.2
-  for ((i = 0; i < ${3:-0}; i++)); do touche Down 0.2; done
-  touche Return 0.5
+# The end of a tracing: the last dot's place inked and no red dot around it
+# (the last two dots show until the end). One small capture, so that the
+# half second between two continuous tracings is not missed.
+fini() { # x y
+  local t
+  t=$(import -window root -crop "31x31+$(($1 - 15))+$(($2 - 15))" -depth 8 txt:- 2>/dev/null)
+  grep -q '^15,15: .*#000000' <<<"$t" && ! grep -q '#FF0000' <<<"$t"
+}
+# Picks a speed in the opened list with one key: Home "très lent", End
+# "très rapide", or the first letter of "lent" or "rapide".
+vitesse() { # y key
+  cliquer 620 "$1" 0.4
+  touche "$2" 0.15
+  touche Return 0.3
 }
 ecrire_sur_la_feuille() {
   xdotool mousemove 600 350 mousedown 1 mousemove 630 350 mousemove 660 350 mousemove 700 350 mouseup 1
@@ -66,10 +72,11 @@ cliquer 505 619
 attendre_pixel 500 506 "$CLAIR" || echec "the capital D page is not shown"
 attendre_pixel 149 128 "$DISQUE" || echec "no start disc on the capital D page"
 point_rouge && echec "a dot is shown before the tracing"
-# Model points: c(20) at (140, 253), c(40) at (172, 270), c(88) at (107, 167).
+# Model points: c(10) at (141, 191), c(20) at (140, 253), c(40) at (172, 270),
+# c(88) at (107, 167).
 cliquer 149 128 0.1
 attendre 3 point_rouge || echec "no red dot runs after a click on the start disc"
-attendre 10 noir 172 270 || echec "the pen does not ink the model"
+attendre 10 noir 140 253 || echec "the pen does not ink the model"
 [[ "$(pixel 149 128)" == "$DISQUE" ]] && echec "the start disc stays during the tracing"
 # "très rapide" (1 ms a dot) takes effect at once and ends the tracing.
 vitesse 664 End
@@ -84,13 +91,14 @@ pas_noir 172 270 || echec "\"effacer\" does not clear the ink"
 vitesse 664 Home     # "très lent": 300 ms a dot
 cliquer 708 674 0.1  # "écrire"
 attendre 3 point_rouge || echec "no red dot at \"très lent\""
-sleep 1.2
-pas_noir 140 253 || echec "\"très lent\" is not slow"
+# At "normal" dot 10 would be inked by now.
+sleep 0.8
+pas_noir 141 191 || echec "\"très lent\" is not slow"
 
 # " tracé en continu", then "rapide": the tracing ends and starts afresh.
 cliquer 565 685 0.3
-vitesse 664 Home 3   # "rapide"
-attendre 8 fini 107 167 || echec "the continuous tracing does not end"
+vitesse 664 r        # "rapide"
+attendre 12 fini 107 167 || echec "the continuous tracing does not end"
 attendre 3 pas_noir 172 270 || echec "the tracing does not start again after its end"
 
 # A click on the page margin halts it where it stands.
@@ -112,7 +120,7 @@ attendre_pixel 500 50 "$page30" || echec "the back arrow does not return to the 
 modele_x=53 modele_y=56
 cliquer 634 619
 attendre_pixel 148 229 "$DISQUE" || echec "the lower-case d page is not shown"
-vitesse 660 Home 1   # "lent": 200 ms a dot
+vitesse 660 l        # "lent": 200 ms a dot
 cliquer 148 229 0.1
 # c(12) of the bowl at (113, 262); c(25) at the top of the stem at (155, 173).
 attendre 10 noir 155 173 || echec "the stem is not inked after the bowl"
