@@ -19,6 +19,7 @@
 #include <QPointF>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>

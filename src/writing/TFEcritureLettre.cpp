@@ -196,10 +196,8 @@ void TFEcritureLettre::Timer2Timer()
             m_timerAttente->demarrer();
         return;
     }
-    if (TShapeSouris *p = pointTrace(pas.aMontrer)) {
+    if (TShapeSouris *p = pointTrace(pas.aMontrer))
         p->show();
-        p->raise();
-    }
     if (pas.encre)
         m_fondLettre->rafraichir(encrerSegment(m_fondLettre->image(), pas.de, pas.vers));
 }
