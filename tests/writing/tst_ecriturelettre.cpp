@@ -14,6 +14,7 @@
 #include "core/TracesLettres.h"
 #include "shell/BoutonImage.h"
 #include "shell/Minuteur.h"
+#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 #include "writing/ImageLettre.h"
@@ -118,6 +119,7 @@ private slots:
     void defilement_data();
     void defilement();
     void tableauBlanc();
+    void aidePendantLeTrace();
     void ouvertesParLaPagePrincipale_data();
     void ouvertesParLaPagePrincipale();
 
@@ -496,6 +498,31 @@ void TestEcritureLettre::tableauBlanc()
         QVERIFY(!estNoir(outils->dessin(), ici));
         QCOMPARE(outils->EpaisseurTrait, 3);
     });
+}
+
+// The capital D's help page opens over a running tracing, which goes on
+// behind it and is found where it got to: nothing is reset on return.
+void TestEcritureLettre::aidePendantLeTrace()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    Fenetre aide;
+    Registre::enregistrer(QStringLiteral("TFAIDEPageEcriture"), &aide);
+    banc.ouvrir([&] {
+        banc.page->btnEcrireLettreClick();
+        banc.tic(5);
+        bool vue = false;
+        pendantAffichage(&aide, [&] {
+            vue = true;
+            banc.tic(2);
+            aide.Close();
+        });
+        cliquer(banc.page.get(), QStringLiteral("btnAide"));
+        QVERIFY(vue);
+        QCOMPARE(banc.page->PointCourant(), 8);
+        QCOMPARE(banc.pointsVisibles(), QList<int>{7});
+        QVERIFY(banc.timer2()->estActif());
+    });
+    Registre::oublier();
 }
 
 void TestEcritureLettre::ouvertesParLaPagePrincipale_data()
