@@ -180,6 +180,7 @@ void TFEcritureLettre::btnEcrireLettreClick()
     if (m_imageRond)
         m_imageRond->hide();
     m_timer2->demarrer();
+    qCDebug(lcEcriture) << classe() << NbPointsTrace << "dots, one every" << m_timer2->intervalle() << "ms";
 }
 
 void TFEcritureLettre::Timer2Timer()
