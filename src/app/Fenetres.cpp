@@ -27,6 +27,8 @@
 #include "shell/Registre.h"
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
+#include "writing/TFEcritureLettre1.h"
+#include "writing/TFEcritureLettre2.h"
 
 namespace {
 template <class T>
@@ -85,8 +87,8 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPageSyllabes2", FPageSyllabes2),
         creer("TFPhrasesN2", FPhrasesN2),
         absente("TFPageArticulonsTNI"),
-        absente("TFEcritureLettre2"),
-        absente("TFEcritureLettre1"),
+        creer("TFEcritureLettre2", FEcritureLettre2),
+        creer("TFEcritureLettre1", FEcritureLettre1),
         absente("TFRecommandationsGenerales"),
         aide("TFAIDEPagePrincipale"),
         creer("TFPageSyllabes1", FPageSyllabes1),

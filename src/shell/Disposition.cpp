@@ -25,6 +25,12 @@ Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
 
 namespace {
 
+QHash<QString, Disposition::Fabrique> &fabriques()
+{
+    static QHash<QString, Disposition::Fabrique> f;
+    return f;
+}
+
 QFont police(const QJsonObject &p)
 {
     QFont f = ::police(p.value(u"famille").toString(QStringLiteral("Verdana")),
@@ -110,6 +116,8 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
             c->addItem(e.toString());
         return c;
     }
+    if (const auto f = fabriques().value(type))
+        return f(parent);
     return nullptr;
 }
 
@@ -150,6 +158,11 @@ void proprietesCommunes(QWidget *w, const QJsonObject &d)
 }
 
 } // namespace
+
+void Disposition::enregistrerType(const QString &type, Fabrique fabrique)
+{
+    fabriques().insert(type, std::move(fabrique));
+}
 
 QString Disposition::cheminDisposition(const QString &classe)
 {
