@@ -1,5 +1,6 @@
 #include "dictation/RessourcesDictees.h"
 #include "help/TableAide.h"
+#include "writing/RessourcesEcriture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +15,7 @@ static void chargerDispositions()
 {
     Q_INIT_RESOURCE(layouts);
     avecRessourcesDictees(QString());
+    preparerRessourcesEcriture();
 }
 
 // The fifteen rows against the help pages' own numbers, and the arrows
