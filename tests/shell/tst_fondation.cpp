@@ -1,5 +1,7 @@
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,6 +106,7 @@ private slots:
     void activationUneFoisParAffichage();
     void echapEtRetourFermentLaPage();
     void questionQuitterSurTroisPagesNonRestaure();
+    void aucuneLigatureSurLesPages();
     void controlesDansLaBordureDuPanneau_data();
     void controlesDansLaBordureDuPanneau();
     void titreNeCachePasLaBordure();
@@ -391,6 +394,35 @@ void TestFondation::finExerciceSeFermeAuClavier()
     FFinExercice->ShowModal();
     QVERIFY(!FFinExercice->isVisible());
     QVERIFY(!Fenetre::terminaisonDemandee());
+}
+
+// Every text of every page, present and to come, is drawn letter by letter.
+void TestFondation::aucuneLigatureSurLesPages()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    const auto lettreParLettre = [](const QFont &police) {
+        QTextLayout mise(QStringLiteral("fin"), police);
+        mise.beginLayout();
+        mise.createLine();
+        mise.endLayout();
+        int n = 0;
+        for (const QGlyphRun &r : mise.glyphRuns())
+            n += int(r.glyphIndexes().size());
+        return n == 3;
+    };
+    int vus = 0;
+    for (QWidget *fenetre : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<Fenetre *>(fenetre))
+            continue;
+        for (QLabel *l : fenetre->findChildren<QLabel *>()) {
+            QVERIFY2(lettreParLettre(l->font()), qPrintable(fenetre->objectName() + u'.' + l->objectName()));
+            ++vus;
+        }
+        for (BoutonImage *b : fenetre->findChildren<BoutonImage *>())
+            QVERIFY2(lettreParLettre(b->policeLegende()), qPrintable(fenetre->objectName() + u'.' + b->objectName()));
+    }
+    QVERIFY(vus > 100);
 }
 
 void TestFondation::controlesDansLaBordureDuPanneau_data()
