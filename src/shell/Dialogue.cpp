@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "shell/Disposition.h"
@@ -51,15 +52,21 @@ void Dialogue::centrer()
 void Dialogue::showEvent(QShowEvent *event)
 {
     viderTitreBarre(this);
+    sansBoutonsDeTitre(this);
     centrer();
     Fenetre::showEvent(event);
 }
 
-void Dialogue::moveEvent(QMoveEvent *event)
+bool Dialogue::event(QEvent *event)
 {
-    Fenetre::moveEvent(event);
     // At the first showing the frame's size is known only once the window
-    // manager has framed the dialog: centre it again with the real frame.
-    if (isVisible() && margesCadre(this) != m_margesCentrees)
-        centrer();
+    // manager has framed the dialog, by its first painting or move: centre
+    // it again with the real frame, as every later showing will be.
+    if ((event->type() == QEvent::Paint || event->type() == QEvent::Move) && isVisible()
+        && margesCadre(this) != m_margesCentrees)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && margesCadre(this) != m_margesCentrees)
+                centrer();
+        });
+    return Fenetre::event(event);
 }

@@ -24,7 +24,7 @@ protected:
     // Colours the dialog and its strip `Panel1` in the background colour.
     void FormActivate() override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool event(QEvent *event) override;
 
     QFrame *Panel1 = nullptr;
 

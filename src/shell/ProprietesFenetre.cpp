@@ -54,3 +54,21 @@ void viderTitreBarre(QWidget *fenetre)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atome(c, "_NET_WM_NAME"), atome(c, "UTF8_STRING"), 8, 0, "");
     xcb_flush(c);
 }
+
+void sansBoutonsDeTitre(QWidget *fenetre)
+{
+    xcb_connection_t *c = connexionX11();
+    if (!c || !fenetre)
+        return;
+    // Motif hints, read by window managers for buttons and actions: flags
+    // (functions and decorations given), functions (move), decorations
+    // (border and title), input mode, status.
+    constexpr uint32_t fonctions = 1u << 0, decorations = 1u << 1;
+    constexpr uint32_t deplacer = 1u << 2;
+    constexpr uint32_t bordure = 1u << 1, titre = 1u << 3;
+    const std::array<uint32_t, 5> indications{fonctions | decorations, deplacer, bordure | titre, 0, 0};
+    const xcb_atom_t motif = atome(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(fenetre->winId()), motif, motif, 32,
+                        uint32_t(indications.size()), indications.data());
+    xcb_flush(c);
+}

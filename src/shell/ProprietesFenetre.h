@@ -13,3 +13,7 @@ void retirerDeLaBarreDesTaches(QWidget *fenetre);
 // An empty title bar. Qt writes the application's name into a title left
 // empty; the dialogs of the lesson have none.
 void viderTitreBarre(QWidget *fenetre);
+
+// A title bar without buttons (no close, minimise or maximise box, no window
+// menu): the window can be moved, nothing more.
+void sansBoutonsDeTitre(QWidget *fenetre);
