@@ -53,7 +53,6 @@ protected:
         return false;
     }
 };
-
 } // namespace
 
 Fenetre::Fenetre(QWidget *parent) : QWidget(parent, Qt::Window)
