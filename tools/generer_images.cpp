@@ -28,6 +28,7 @@
 
 #include "core/Fichiers.h"
 #include "generer_lettres.h"
+#include "core/Polices.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ QFont police(qreal pixels, bool gras = false)
     f.setPixelSize(qMax(1, qRound(pixels)));
     f.setBold(gras);
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    // Lesson text is drawn letter by letter, as in the program.
+    return sansLigatures(f);
 }
 
 void lisser(QPainter &p)
@@ -261,20 +263,31 @@ void boutons()
     });
 
     bouton(QStringLiteral("reduire.png"), 35, 40, [](QPainter &p) {
-        QPainterPath fleche;
-        fleche.moveTo(14, 6);
-        fleche.lineTo(21, 6);
-        fleche.lineTo(21, 16);
-        fleche.lineTo(27, 16);
-        fleche.lineTo(17.5, 26);
-        fleche.lineTo(8, 16);
-        fleche.lineTo(14, 16);
-        fleche.closeSubpath();
-        p.setPen(stylo(kTrait, 1.5));
-        p.setBrush(QColor(0x2f, 0x6f, 0xd0));
-        p.drawPath(fleche);
+        // A window shrinking down into its task bar entry, as a window is
+        // seen to go when it is minimised; an arrow onto a line would read
+        // as "download".
+        const QColor bleu(0x2f, 0x6f, 0xd0), clair(0x9c, 0xc4, 0xff);
+        p.setPen(stylo(kTrait, 1.3));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(3.5, 2.5, 28, 16), 1.5, 1.5);
+        p.setBrush(bleu);
+        p.drawRoundedRect(QRectF(3.5, 2.5, 28, 5), 1.5, 1.5);
+        // Its minimise box, "_".
+        p.setPen(stylo(Qt::white, 1.5));
+        p.drawLine(QPointF(25, 6), QPointF(28.5, 6));
+        // Two smaller outlines of the same window on its way down.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(stylo(bleu, 1.2));
+        p.drawRoundedRect(QRectF(8.5, 21, 18, 6), 1, 1);
+        p.setPen(stylo(clair.darker(120), 1.1));
+        p.drawRoundedRect(QRectF(12, 28.5, 11, 2.5), 0.8, 0.8);
+        // The task bar along the bottom of the screen, with the program's entry.
+        p.setPen(Qt::NoPen);
         p.setBrush(kTrait);
-        p.drawRoundedRect(QRectF(5, 29.5, 25, 4.5), 1.5, 1.5);
+        p.drawRoundedRect(QRectF(1.5, 32, 32, 6.5), 1.5, 1.5);
+        p.setPen(stylo(clair, 1));
+        p.setBrush(QColor(0x5a, 0x9c, 0xf0));
+        p.drawRoundedRect(QRectF(11, 33.5, 13, 3.5), 1, 1);
     });
 
     bouton(QStringLiteral("aide.png"), 35, 40, [](QPainter &p) {
@@ -714,22 +727,19 @@ void dictees()
     QPainter p(&im);
     lisser(p);
     fondPanneau(p, QRectF(0, 0, l, h), QColor(0xee, 0xf4, 0xff), QColor(0x6a, 0x8c, 0xc8), 10);
-    // The three sentences would be tiny on one line: two lines stay legible.
-    const QString debut = QStringLiteral("Dictée : ");
+    // Only the sentences: the page's own red label says "Dictée :" above the
+    // strip. Two lines stay legible where one would be tiny.
     const QString ligne1 = QStringLiteral("Sur son coussin, le chat Minus ronronne. •");
     const QString ligne2 = QStringLiteral("Nous allons à tâtons sur le chemin. • Nous invitons nos amis.");
-    const qreal t = tailleAjustee({debut + ligne1, debut + ligne2}, l - 24, (h - 8) / 2.0, true, 40);
+    const qreal t = tailleAjustee({ligne1, ligne2}, l - 24, (h - 8) / 2.0, true, 40);
     const QFont f = police(t, true);
     const QFontMetricsF m(f);
-    const qreal retrait = 12 + m.horizontalAdvance(debut);
     const qreal ligne = m.ascent() + m.descent();
     const qreal y1 = (h - 2 * ligne) / 2 + m.ascent(), y2 = y1 + ligne;
     p.setFont(f);
-    p.setPen(QColor(0xc0, 0x18, 0x18));
-    p.drawText(QPointF(12, y1), debut.trimmed());
     p.setPen(kEncre);
-    p.drawText(QPointF(retrait, y1), ligne1);
-    p.drawText(QPointF(retrait, y2), ligne2);
+    p.drawText(QPointF(12, y1), ligne1);
+    p.drawText(QPointF(12, y2), ligne2);
     p.end();
     enregistrer(im, QStringLiteral("images/dictees.png"));
 }

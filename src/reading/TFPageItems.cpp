@@ -1,6 +1,5 @@
 #include "reading/TFPageItems.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLoggingCategory>
 
@@ -157,10 +156,10 @@ void TFPageItems::passeGrasRegulier()
         gauches.append(Etiquettes[i]->x());
         textes.append(Etiquettes[i]->text());
     }
-    const QFontMetrics gras(policeVerdana(m_profil.points, true));
-    const QFontMetrics regulier(policeVerdana(m_profil.points, false));
+    const QFont gras = policeVerdana(m_profil.points, true);
+    const QFont regulier = policeVerdana(m_profil.points, false);
     const auto styles = MiseEnPageItems::passeGrasRegulier(gauches, [&](int i, bool g) {
-        return (g ? gras : regulier).horizontalAdvance(textes[i]);
+        return largeurDessineeEntiere(g ? gras : regulier, textes[i]);
     });
     for (int i = 0; i < styles.size(); ++i) {
         Etiquette *e = Etiquettes[i + 1];

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "core/Polices.h"
+
 static void initialiserRessources()
 {
     Q_INIT_RESOURCE(layouts);
@@ -17,10 +19,12 @@ void preparerPlateforme()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void preparerApplication(QApplication &application)
+void preparerApplication(QApplication &)
 {
-    Q_UNUSED(application);
     initialiserRessources();
+    // Text a pupil may read is drawn letter by letter, also in a control
+    // whose layout gives no font of its own.
+    QApplication::setFont(sansLigatures(QApplication::font()));
     // Free fonts with close metrics stand in for the Windows ones.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -30,5 +30,8 @@ void afficherErreur(const QString &message)
         return;
     }
     QMessageBox boite(QMessageBox::Critical, titreApplication(), texte, QMessageBox::Ok);
+    // The message may quote a line of "param.ini" or a file name: shown as
+    // written, never read as markup.
+    boite.setTextFormat(Qt::PlainText);
     boite.exec();
 }

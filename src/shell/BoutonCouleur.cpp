@@ -24,10 +24,6 @@ QSize BoutonCouleur::sizeHint() const
 
 void BoutonCouleur::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    const QColor couleur = versQColor(m_couleur);
-    painter.fillRect(rect(), couleur);
-    // A darker rim keeps a white swatch visible on a white bar.
-    painter.setPen(couleur.darker(160));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Flat: the whole swatch is its colour, which is what the tools read.
+    QPainter(this).fillRect(rect(), versQColor(m_couleur));
 }

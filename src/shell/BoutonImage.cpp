@@ -1,7 +1,11 @@
 #include "shell/BoutonImage.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "core/Polices.h"
 
 BoutonImage::BoutonImage(QWidget *parent) : QAbstractButton(parent)
 {
@@ -41,6 +45,56 @@ void BoutonImage::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+QRect BoutonImage::zoneImage() const
+{
+    if (m_image.isNull())
+        return {};
+    QSize taille = m_image.size();
+    if (taille.width() > width() || taille.height() > height())
+        taille.scale(size(), Qt::KeepAspectRatio);
+    QRect zone(QPoint(0, 0), taille);
+    if (text().isEmpty())
+        zone.moveCenter(rect().center());
+    else
+        zone.moveTopLeft(QPoint(3, (height() - taille.height()) / 2));
+    return zone;
+}
+
+QRect BoutonImage::zoneLegende() const
+{
+    QRect zone = rect().adjusted(MargeLegende + 1, MargeLegende, -(MargeLegende + 1), -MargeLegende);
+    if (!m_image.isNull())
+        zone.setLeft(zoneImage().right() + 3);
+    return zone;
+}
+
+namespace {
+constexpr int k_drapeauxLegende = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int k_pixelsMin = 6;
+} // namespace
+
+QFont BoutonImage::policeLegende() const
+{
+    QFont police = sansLigatures(font());
+    if (police.pixelSize() <= 0)
+        police.setPixelSize(QFontInfo(police).pixelSize());
+    const QRectF zone = zoneLegende();
+    // The layouts were drawn for a narrower font than the one that stands in
+    // for it here: shrink the caption until it fits, as a whole.
+    while (police.pixelSize() > k_pixelsMin
+           && !zone.contains(QFontMetricsF(police).boundingRect(zone, k_drapeauxLegende, text())))
+        police.setPixelSize(police.pixelSize() - 1);
+    return police;
+}
+
+QRectF BoutonImage::rectLegende() const
+{
+    if (text().isEmpty())
+        return {};
+    const QRectF zone = zoneLegende();
+    return QFontMetricsF(policeLegende()).boundingRect(zone, k_drapeauxLegende, text());
+}
+
 void BoutonImage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -55,24 +109,12 @@ void BoutonImage::paintEvent(QPaintEvent *)
     p.setPen(QColor(170, 170, 170));
     p.drawPath(forme);
 
-    QRect zoneTexte = rect().adjusted(3, 2, -3, -2);
-    if (!m_image.isNull()) {
-        QSize taille = m_image.size();
-        if (taille.width() > width() || taille.height() > height())
-            taille.scale(size(), Qt::KeepAspectRatio);
-        QRect zoneImage(QPoint(0, 0), taille);
-        if (text().isEmpty()) {
-            zoneImage.moveCenter(rect().center());
-        } else {
-            zoneImage.moveTopLeft(QPoint(3, (height() - taille.height()) / 2));
-            zoneTexte.setLeft(zoneImage.right() + 3);
-        }
-        p.drawPixmap(zoneImage, m_image);
-    }
+    if (!m_image.isNull())
+        p.drawPixmap(zoneImage(), m_image);
     if (!text().isEmpty()) {
         p.setPen(isEnabled() ? m_couleurTexte : QColor(Qt::gray));
-        p.setFont(font());
-        p.drawText(zoneTexte, Qt::AlignCenter | Qt::TextWordWrap, text());
+        p.setFont(policeLegende());
+        p.drawText(QRectF(zoneLegende()), k_drapeauxLegende, text());
     }
 }
 

@@ -24,12 +24,24 @@ public:
 
     QSize sizeHint() const override;
 
+    // Every caption keeps this many pixels between its letters and the
+    // button's edges: a caption touching the rim reads as cut off.
+    static constexpr int MargeLegende = 2;
+    // The caption as it is drawn: the button's font, made smaller while the
+    // wrapped caption would not fit inside the margin, and the box the
+    // drawn letters take.
+    QFont policeLegende() const;
+    QRectF rectLegende() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    QRect zoneImage() const;
+    QRect zoneLegende() const;
+
     QPixmap m_image;
     TCouleur m_normale = 0x00F5F5F5;
     TCouleur m_chaude = 0x00FFF5E6;

@@ -3,10 +3,20 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "shell/Disposition.h"
 #include "shell/Fond.h"
+#include "shell/ProprietesFenetre.h"
 #include "shell/Services.h"
+
+namespace {
+QMargins margesCadre(const QWidget *w)
+{
+    return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+}
+} // namespace
 
 Dialogue::Dialogue(Services &services, const QString &classe) : m_services(services)
 {
@@ -24,13 +34,39 @@ void Dialogue::FormActivate()
     colorerFond(Panel1, m_services.CouleurFond);
 }
 
+QRect Dialogue::cadreCentre() const
+{
+    QRect cadre(QPoint(0, 0), size().grownBy(margesCadre(this)));
+    if (QScreen *ecran = QGuiApplication::primaryScreen())
+        cadre.moveCenter(ecran->geometry().center());
+    return cadre;
+}
+
+void Dialogue::centrer()
+{
+    m_margesCentrees = margesCadre(this);
+    // move() places a window's frame, not its inside.
+    move(cadreCentre().topLeft());
+}
+
 void Dialogue::showEvent(QShowEvent *event)
 {
-    // The pages cover the primary screen, so its centre is the main page's.
-    if (QScreen *ecran = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
-        r.moveCenter(ecran->geometry().center());
-        move(r.topLeft());
-    }
+    viderTitreBarre(this);
+    sansBoutonsDeTitre(this);
+    centrer();
     Fenetre::showEvent(event);
+}
+
+bool Dialogue::event(QEvent *event)
+{
+    // At the first showing the frame's size is known only once the window
+    // manager has framed the dialog, by its first painting or move: centre
+    // it again with the real frame, as every later showing will be.
+    if ((event->type() == QEvent::Paint || event->type() == QEvent::Move) && isVisible()
+        && margesCadre(this) != m_margesCentrees)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && margesCadre(this) != m_margesCentrees)
+                centrer();
+        });
+    return Fenetre::event(event);
 }

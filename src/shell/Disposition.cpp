@@ -20,6 +20,7 @@
 #include "shell/BoutonImage.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
+#include "shell/PanneauBordure.h"
 
 Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
 
@@ -54,12 +55,9 @@ Qt::Alignment alignement(const QString &a)
 QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
 {
     if (type == u"Panel" || type == u"Zone") {
-        auto *panneau = new QFrame(parent);
-        if (d.value(u"bordure").toBool()) {
-            panneau->setFrameStyle(QFrame::Box | QFrame::Plain);
-            panneau->setLineWidth(1);
-        }
-        return panneau;
+        if (d.value(u"bordure").toBool())
+            return new PanneauBordure(parent);
+        return new QFrame(parent);
     }
     if (type == u"Titre" || type == u"Label") {
         auto *l = new QLabel(parent);
@@ -188,7 +186,7 @@ bool Disposition::appliquer(QWidget *fenetre, const QString &classe)
         const QJsonObject d = v.toObject();
         const QString nom = d.value(u"nom").toString();
         const QString nomParent = d.value(u"parent").toString();
-        QWidget *parent = nomParent.isEmpty() ? fenetre : parNom.value(nomParent);
+        QWidget *parent = nomParent.isEmpty() ? fenetre : PanneauBordure::interieurDe(parNom.value(nomParent));
         QWidget *w = parent ? creer(d.value(u"type").toString(), parent, d) : nullptr;
         if (!w) {
             qCCritical(lcDisposition) << classe << "cannot build" << nom;

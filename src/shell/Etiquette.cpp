@@ -1,6 +1,9 @@
 #include "shell/Etiquette.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include "core/Polices.h"
 
 Etiquette::Etiquette(QWidget *parent) : QLabel(parent)
 {
@@ -41,9 +44,9 @@ void Etiquette::ajuster()
 {
     if (!m_tailleAuto)
         return;
-    const QFontMetrics fm(font());
-    // One line: the width of the text and the font's line height.
-    resize(fm.horizontalAdvance(text()), fm.height());
+    // One line: the width the text is drawn at, rounded up so no fraction of
+    // a letter is cut, and the font's line height.
+    resize(largeurDessineeEntiere(font(), text()), QFontMetrics(font()).height());
 }
 
 void Etiquette::enterEvent(QEnterEvent *event)

@@ -5,8 +5,10 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include "shell/BoiteErreur.h"
+#include "shell/ProprietesFenetre.h"
 
 namespace {
 QList<QPointer<Fenetre>> &pile()
@@ -51,8 +53,6 @@ protected:
         return false;
     }
 };
-
-bool s_restaurationEnCours = false;
 } // namespace
 
 Fenetre::Fenetre(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -93,6 +93,8 @@ int Fenetre::ShowModal()
     // of it may be touched.
     const QPointer<Fenetre> vivante(this);
     pile().append(this);
+    // One task bar entry for the whole program: the main page's.
+    retirerDeLaBarreDesTaches(this);
     show();
     // The headless platform used by the tests cannot raise windows.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -141,21 +143,22 @@ void Fenetre::closeEvent(QCloseEvent *event)
 void Fenetre::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || s_restaurationEnCours)
+    // Only what the window manager did: the program's own changes of state
+    // are not spontaneous.
+    if (event->type() != QEvent::WindowStateChange || !event->spontaneous())
         return;
-    auto *changement = static_cast<QWindowStateChangeEvent *>(event);
-    if ((changement->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-        // Restoring one window from the taskbar restores the whole program, stack order kept.
-        s_restaurationEnCours = true;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<Fenetre *>(w); f && f != this && (f->windowState() & Qt::WindowMinimized))
-                f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
-        if (!pile().isEmpty() && pile().last()) {
-            pile().last()->raise();
-            pile().last()->activateWindow();
-        }
-        s_restaurationEnCours = false;
-    }
+    // One window minimised or restored on its own (a dialog minimised by the
+    // window manager, the task bar entry clicked) carries the whole program
+    // with it. Read once the platform's echoes of earlier changes have come
+    // in, so a stale echo cannot start a back and forth.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        if (windowState() & Qt::WindowMinimized)
+            minimiserProgramme();
+        else
+            restaurerProgramme();
+    });
 }
 
 QList<Fenetre *> Fenetre::pileModale()
@@ -194,8 +197,23 @@ void Fenetre::reinitialiserTerminaison()
 void Fenetre::minimiserProgramme()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<Fenetre *>(w) && w->isVisible())
+        if (qobject_cast<Fenetre *>(w) && w->isVisible() && !(w->windowState() & Qt::WindowMinimized))
             w->setWindowState(w->windowState() | Qt::WindowMinimized);
+}
+
+void Fenetre::restaurerProgramme()
+{
+    bool restauree = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Fenetre *>(w) && w->isVisible() && (w->windowState() & Qt::WindowMinimized)) {
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            restauree = true;
+        }
+    // The same page in front as when the program was minimised.
+    if (restauree && !pile().isEmpty() && pile().last()) {
+        pile().last()->raise();
+        pile().last()->activateWindow();
+    }
 }
 
 void Fenetre::definirObservateurAffichage(Observateur o)

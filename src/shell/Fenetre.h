@@ -39,8 +39,10 @@ public:
     static void Terminer();
     static bool terminaisonDemandee();
     static void reinitialiserTerminaison();
-    // Minimises the whole program; restoring brings back the same pages.
+    // Minimises the whole program; restoring brings back the same pages,
+    // the same one in front.
     static void minimiserProgramme();
+    static void restaurerProgramme();
 
     // Called inside every modal show, after the activation step: tests act on
     // the shown window from here.

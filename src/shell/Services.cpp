@@ -1,7 +1,6 @@
 #include "shell/Services.h"
 
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLabel>
 
 #include "core/Polices.h"
@@ -31,7 +30,7 @@ void Services::AfficherTitre(QLabel *panneau, const QString &texte) const
         return;
     panneau->setText(texte);
     // Exactly the text's width, measured in the title font; the height stays.
-    panneau->resize(QFontMetrics(PoliceLongueur).horizontalAdvance(texte), panneau->height());
+    panneau->resize(largeurDessineeEntiere(PoliceLongueur, texte), panneau->height());
     colorerFond(panneau, blanc);
     QPalette pal = panneau->palette();
     pal.setColor(QPalette::WindowText, versQColor(rouge));

@@ -1,6 +1,5 @@
 #include "whiteboard/OutilsTNI.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLoggingCategory>
 #include <QLabel>
@@ -24,7 +23,8 @@ Q_LOGGING_CATEGORY(lcOutils, "lecon.outilstni")
 
 namespace {
 
-constexpr TCouleur FondEtiquette = 0x00F2F0E6;
+// $00BBGGRR: red F2, green F0, blue E6.
+constexpr TCouleur FondEtiquette = 0x00E6F0F2;
 constexpr int HauteurPanneau = 42;
 
 // The shared cursor numbers of the highlighters, in the order of the width table.
@@ -80,14 +80,27 @@ BoutonImage *boutonTexte(const Services &services, QWidget *parent, const char *
     b->setObjectName(QLatin1String(nom));
     b->setText(texte);
     b->setGeometry(place);
-    // The stand-in font is wider than the one these buttons were sized for:
-    // shrink the caption until it fits.
-    QFont police = policeVerdana(8);
-    while (police.pixelSize() > 7 && QFontMetrics(police).horizontalAdvance(texte) > place.width() - 6)
-        police.setPixelSize(police.pixelSize() - 1);
-    b->setFont(police);
+    // The button fits its caption itself.
+    b->setFont(policeVerdana(8));
     services.ColorerBouton(b);
     return b;
+}
+
+// Puts `dessous` under `dessus` where their branches meet: below a common
+// parent, the branch holding `dessus` is raised over the one holding
+// `dessous` if it lay under it. Nothing is done when one holds the other.
+void garderDessous(QWidget *dessous, QWidget *dessus)
+{
+    if (!dessous || !dessus)
+        return;
+    for (QWidget *a = dessous; a->parentWidget(); a = a->parentWidget())
+        for (QWidget *b = dessus; b->parentWidget(); b = b->parentWidget())
+            if (a->parentWidget() == b->parentWidget()) {
+                const QObjectList &pile = a->parentWidget()->children();
+                if (a != b && pile.indexOf(b) < pile.indexOf(a))
+                    b->raise();
+                return;
+            }
 }
 
 // The drawing handlers act on the left button alone: no Shift, Ctrl or Alt,
@@ -220,6 +233,7 @@ void OutilsTNI::btnEditClick()
         // The pen cursor whatever the tool: the next tool click sets its own.
         m_image->setCursor(curseurEcran(m_page->services().CurseurStylo));
         m_image->raise();
+        garderSousBarreEtTitre();
     } else {
         fermerImage();
         if (m_couvert)
@@ -227,6 +241,15 @@ void OutilsTNI::btnEditClick()
         if (m_membre.barreDevantALaFermeture && m_barre)
             m_barre->raise();
     }
+}
+
+void OutilsTNI::garderSousBarreEtTitre()
+{
+    // The drawing is a picture of the work area: moved by the scroll
+    // buttons, it passes under the page's bar and title and never takes the
+    // clicks meant for their buttons.
+    garderDessous(m_image, m_barre);
+    garderDessous(m_image, m_page->labelTitre);
 }
 
 void OutilsTNI::fermerImage()
@@ -246,6 +269,7 @@ void OutilsTNI::PreparerImageTNI()
             hauteur = c->height();
     ImageFond = CaptureControle(m_couvert, hauteur);
     mettreImage(ImageFond);
+    m_crayon = Crayon{EpaisseurTrait, CouleurTrait, ModeSurligneur ? ModeCrayon::MasqueNonCrayon : ModeCrayon::Copie};
 }
 
 void OutilsTNI::mettreImage(const QImage &image)
@@ -253,7 +277,8 @@ void OutilsTNI::mettreImage(const QImage &image)
     // A copy: strokes change it only, the picture given stays clean.
     m_image->definirImage(image.convertToFormat(QImage::Format_RGB32));
     m_position = QPoint(0, 0);
-    m_crayon = Crayon{EpaisseurTrait, CouleurTrait, ModeSurligneur ? ModeCrayon::MasqueNonCrayon : ModeCrayon::Copie};
+    // A new picture comes with a fresh pen: 1 pixel, black, copy.
+    m_crayon = Crayon{};
 }
 
 void OutilsTNI::ReinitialiserOutilsTNI()
@@ -339,10 +364,11 @@ void OutilsTNI::btnGommerClick()
 void OutilsTNI::btnEffacerDessinClick()
 {
     const Crayon garde = m_crayon;
-    m_image->definirImage(ImageFond.convertToFormat(QImage::Format_RGB32));
-    m_position = QPoint(0, 0);
-    // A new copy's pen is 1 pixel wide until the next stroke applies the width.
-    m_crayon = Crayon{1, garde.couleur, garde.mode};
+    mettreImage(ImageFond);
+    // The fresh pen takes back the tool's mode and colour; it stays 1 pixel
+    // wide until the next stroke applies the width.
+    m_crayon.couleur = garde.couleur;
+    m_crayon.mode = garde.mode;
 }
 
 void OutilsTNI::dessinChange(const QRect &zone)

@@ -52,8 +52,9 @@ public:
     // Takes a snapshot of the covered control into ImageFond, puts a copy into
     // ImageTNI and applies the current pen.
     void PreparerImageTNI();
-    // Puts a copy of a picture into ImageTNI (its drawing is gone) and applies
-    // the current pen; ImageFond is unchanged.
+    // Puts a copy of a picture into ImageTNI (its drawing is gone), with the
+    // fresh pen of every new picture (1 pixel, black, copy); ImageFond is
+    // unchanged.
     void mettreImage(const QImage &image);
     // The reset of every showing: black 3-pixel pen, no eraser, toolbar closed.
     void ReinitialiserOutilsTNI();
@@ -64,6 +65,8 @@ public:
     QFrame *panelTni() const { return m_panelTni; }
     // The drawing as it stands (tests read its pixels).
     QImage dessin() const;
+    // The pen the next stroke starts with.
+    const DessinTNI::Crayon &crayon() const { return m_crayon; }
 
     QImage ImageFond;
     int EpaisseurTrait = 0;
@@ -84,6 +87,7 @@ private:
     void ImageTNIMouseMove(QMouseEvent *evenement);
     void dessinChange(const QRect &zone);
     void fermerImage();
+    void garderSousBarreEtTitre();
     BoutonCouleur *boutonEpaisseur(int largeur) const;
 
     Page *m_page = nullptr;

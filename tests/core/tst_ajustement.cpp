@@ -1,21 +1,22 @@
 #include "core/Ajustement.h"
 #include "core/Polices.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTest>
 
 namespace {
 
 const QString k_famille = QStringLiteral("Verdana");
 
-int largeur(const QString &texte, int points)
+// What a label draws: widths and heights to the fraction of a pixel.
+qreal largeur(const QString &texte, int points)
 {
-    return QFontMetrics(police(k_famille, points)).horizontalAdvance(texte);
+    return QFontMetricsF(police(k_famille, points)).horizontalAdvance(texte);
 }
 
-int hauteur(int points)
+qreal hauteur(int points)
 {
-    return QFontMetrics(police(k_famille, points)).height();
+    return QFontMetricsF(police(k_famille, points)).height();
 }
 
 const QString k_phraseLongue = QStringLiteral(
@@ -77,7 +78,10 @@ void TestAjustement::phrase_data()
     QTest::newRow("phrase trop large a 50") << k_phraseLongue << 920 << 380 << 49;
     QTest::newRow("phrase moyenne") << "Papa a un vélo rouge." << 920 << 380 << -1;
     // The height stops the growth although the width would allow more.
-    QTest::newRow("hauteur limitee") << "Le" << 920 << hauteur(70) << -1;
+    QTest::newRow("hauteur limitee") << "Le" << 920 << int(hauteur(70)) << -1;
+    // Drawn 920.09 pixels wide at the size where a whole-pixel measure says
+    // 920: it must not be taken, or a 920-pixel label wraps it.
+    QTest::newRow("largeur fractionnaire") << "Martin a vu un lion." << 920 << 380 << -1;
 }
 
 void TestAjustement::phrase()

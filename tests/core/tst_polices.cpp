@@ -1,6 +1,11 @@
 #include "core/Polices.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 
 class TestPolices : public QObject
 {
@@ -10,7 +15,25 @@ private slots:
     void pixelsDepuisPoints_data();
     void pixelsDepuisPoints();
     void policeVerdana();
+    void sansLigatures_data();
+    void sansLigatures();
+    void largeurDessinee();
 };
+
+namespace {
+// Glyphs the text is drawn with: one per letter when nothing is ligated.
+int glyphes(const QFont &police, const QString &texte)
+{
+    QTextLayout mise(texte, police);
+    mise.beginLayout();
+    mise.createLine();
+    mise.endLayout();
+    int n = 0;
+    for (const QGlyphRun &r : mise.glyphRuns())
+        n += int(r.glyphIndexes().size());
+    return n;
+}
+} // namespace
 
 void TestPolices::pixelsDepuisPoints_data()
 {
@@ -44,6 +67,39 @@ void TestPolices::policeVerdana()
     QVERIFY(grasse.bold());
     QVERIFY(!::policeVerdana(50).bold());
     QCOMPARE(::policeVerdana(50).pixelSize(), 67);
+}
+
+void TestPolices::sansLigatures_data()
+{
+    QTest::addColumn<QFont>("police");
+    QTest::addColumn<QString>("texte");
+    // DejaVu Sans (for Verdana) has "fi", "fl" and "ffi" ligatures.
+    QTest::newRow("fin, items") << ::policeVerdana(36, true) << QStringLiteral("fin");
+    QTest::newRow("fin, phrases") << ::police(QStringLiteral("Verdana"), 67) << QStringLiteral("la fin du film");
+    QTest::newRow("fleur") << ::policeVerdana(50) << QStringLiteral("une fleur");
+    QTest::newRow("office") << ::policeVerdana(20) << QStringLiteral("office");
+    QTest::newRow("titre") << ::police(QStringLiteral("MS Sans Serif"), 8) << QStringLiteral(" fin ");
+}
+
+// Every letter keeps its own glyph: "fi" would lose the dot of the "i".
+void TestPolices::sansLigatures()
+{
+    QFETCH(QFont, police);
+    QFETCH(QString, texte);
+    QCOMPARE(glyphes(police, texte), int(texte.size()));
+    QFont brute(police.family());
+    brute.setPixelSize(police.pixelSize());
+    QCOMPARE(glyphes(::sansLigatures(brute), texte), int(texte.size()));
+}
+
+void TestPolices::largeurDessinee()
+{
+    const QFont f = ::policeVerdana(68);
+    const QString phrase = QStringLiteral("Martin a vu un lion.");
+    const qreal exacte = QFontMetricsF(f).horizontalAdvance(phrase);
+    QCOMPARE(::largeurDessinee(f, phrase), exacte);
+    QCOMPARE(::largeurDessineeEntiere(f, phrase), qCeil(exacte));
+    QVERIFY(::largeurDessineeEntiere(f, phrase) >= ::largeurDessinee(f, phrase));
 }
 
 QTEST_MAIN(TestPolices)

@@ -10,6 +10,8 @@
 #include "core/DessinTNI.h"
 #include "core/Polices.h"
 #include "shell/Registre.h"
+#include "shell/BoutonCouleur.h"
+#include "shell/PanneauBordure.h"
 #include "shell/Services.h"
 #include "shell/TFFinProgramme.h"
 #include "whiteboard/CaptureControle.h"
@@ -59,6 +61,8 @@ private slots:
     void imageVideDeLaZone();
     void clichesDuTableauAuFilDeLaSerie_data();
     void clichesDuTableauAuFilDeLaSerie();
+    void phrasesDeLaLeconSurUneLigne_data();
+    void phrasesDeLaLeconSurUneLigne();
 
 private:
     std::unique_ptr<ProgrammeTest> m_programme;
@@ -124,7 +128,7 @@ void TestLectures::dispositionDeLaBarre()
     auto *barre = enfant<QFrame>(p, QStringLiteral("panelButtons"));
     QVERIFY(barre);
     QCOMPARE(barre->geometry(), QRect(3, 653, 974, 44));
-    QCOMPARE(barre->parentWidget(), p->PanelPage);
+    QCOMPARE(barre->parentWidget(), PanneauBordure::interieurDe(p->PanelPage));
 
     const QList<std::pair<const char *, int>> standard{
         {"btnSortie", 1}, {"btnReduire", 37}, {"btnAide", 73}, {"btnPagePrincipale2", 939}};
@@ -709,12 +713,22 @@ void TestLectures::clichesDuTableauAuFilDeLaSerie()
         QVERIFY(!blanc(outils->dessin()));
         QVERIFY(montreLaZone());
 
+        // A red 30-pixel pen is chosen on this item.
+        outils->btnCoul1Click(p->findChild<BoutonCouleur *>(QStringLiteral("btnCoul1")));
+        outils->btnEp1Click(p->findChild<BoutonCouleur *>(QStringLiteral("btnep4")));
         p->btnSuivantClick();
         if (differe) {
-            // "suivant" blanks the picture, and the drawing with it, for the delay.
+            // "suivant" blanks the picture, and the drawing with it, for the
+            // delay; like every new picture it comes with a fresh pen.
             QCOMPARE(outils->dessin(), p->ImageVide);
+            QCOMPARE(outils->crayon().largeur, 1);
+            QCOMPARE(outils->crayon().couleur, 0x000000);
+            QCOMPARE(int(outils->crayon().mode), int(DessinTNI::ModeCrayon::Copie));
             laisserPasserLeDelai(p);
         }
+        // The item's snapshot takes the chosen pen again.
+        QCOMPARE(outils->crayon().largeur, 30);
+        QCOMPARE(outils->crayon().couleur, 0x0000FF);
         const QImage avecB = outils->dessin();
         QVERIFY(montreLaZone());
         p->btnPrecedentClick();
@@ -742,6 +756,45 @@ void TestLectures::clichesDuTableauAuFilDeLaSerie()
     QVERIFY(!outils->estOuvert());
     QVERIFY(!zone->isHidden());
     QVERIFY(outils->imageTNI()->isHidden());
+}
+
+void TestLectures::phrasesDeLaLeconSurUneLigne_data()
+{
+    QTest::addColumn<QString>("classe");
+    for (const char *c : {"TFLecturePhrasesOrdreTNI", "TFLectureAleatoireFlashPhrases"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+// A sentence fitted at a size above the smallest is meant for one line: the
+// 920-pixel label must draw it on one line, as its own layout breaks it.
+void TestLectures::phrasesDeLaLeconSurUneLigne()
+{
+    QFETCH(QString, classe);
+    TFLecture *p = page(classe);
+    auto *affichage = enfant<QLabel>(p, QStringLiteral("labelTexte"));
+    int vues = 0;
+    for (const QString fichier : {QStringLiteral("16 phrases N1.txt"), QStringLiteral("16 phrases N2.txt")}) {
+        QFile lecon(qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/textes/") + fichier);
+        QVERIFY(lecon.open(QIODevice::ReadOnly));
+        m_programme->ecrireTexte(fichier, lecon.readAll());
+        ouvrir(p, fichier, [&] {
+            for (int i = 0; i < p->NbItems; ++i) {
+                versLElementSuivant(p);
+                const QString phrase = affichage->text();
+                QVERIFY(!phrase.isEmpty());
+                const QFont f = affichage->font();
+                if (f.pixelSize() <= pixelsDepuisPoints(49))
+                    continue; // too long even at 50 points: wrapped on purpose
+                const QFontMetrics m(f);
+                const QRect trace = m.boundingRect(affichage->contentsRect(),
+                                                   int(affichage->alignment()) | Qt::TextWordWrap, phrase);
+                QVERIFY2(trace.height() < m.height() * 3 / 2,
+                         qPrintable(QStringLiteral("\"%1\" at %2 px").arg(phrase).arg(f.pixelSize())));
+                ++vues;
+            }
+        });
+    }
+    QVERIFY(vues > 0);
 }
 
 QTEST_MAIN(TestLectures)

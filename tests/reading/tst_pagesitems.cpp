@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QtMath>
 #include <QFrame>
 #include <QLabel>
 #include <QtTest>
@@ -115,7 +116,7 @@ void TestPagesItems::motsSurUneLigneAlternentGrasEtRegulier()
         QCOMPARE(e[i]->y(), 10);
         QCOMPARE(e[i]->font().bold(), gras[i - 1]);
         // Fitted to the text in its final style.
-        QCOMPARE(e[i]->width(), QFontMetrics(policeVerdana(36, gras[i - 1])).horizontalAdvance(e[i]->text()));
+        QCOMPARE(e[i]->width(), qCeil(QFontMetricsF(policeVerdana(36, gras[i - 1])).horizontalAdvance(e[i]->text())));
     }
     QCOMPARE(e[1]->x(), 5);
     QCOMPARE(e[2]->x(), 5 + e[1]->width() + 50);
@@ -218,7 +219,7 @@ void TestPagesItems::phrasesUneParRang()
     const auto &e = FPhrases->Etiquettes;
     QCOMPARE(e.size(), 4);
     const int h = fm.height();
-    QCOMPARE(e[1]->geometry(), QRect(20, 10, fm.horizontalAdvance(QStringLiteral("Il lit.")), 2 * h));
+    QCOMPARE(e[1]->geometry(), QRect(20, 10, qCeil(QFontMetricsF(policeVerdana(36, false)).horizontalAdvance(QStringLiteral("Il lit."))), 2 * h));
     QCOMPARE(e[2]->geometry(), QRect(20, 10 + 2 * h + 50, 900, 3 * h));
     QVERIFY(e[2]->wordWrap());
     QVERIFY(!e[2]->tailleAuto());

@@ -37,19 +37,17 @@ void TestBoutonCouleur::peintSaCouleur_data()
 {
     QTest::addColumn<TCouleur>("avant");
     QTest::addColumn<TCouleur>("apres");
-    QTest::addColumn<TCouleur>("bord");
 
-    QTest::newRow("gris puis noir") << 0x808080 << 0x000000 << 0x000000;
-    QTest::newRow("noir puis blanc") << 0x000000 << 0xFFFFFF << 0x9F9F9F;
-    QTest::newRow("blanc puis jaune") << 0xFFFFFF << 0x00FFFF << 0x009F9F;
-    QTest::newRow("rouge puis vert") << 0x0000FF << 0x408000 << 0x285000;
+    QTest::newRow("gris puis noir") << 0x808080 << 0x000000;
+    QTest::newRow("noir puis blanc") << 0x000000 << 0xFFFFFF;
+    QTest::newRow("blanc puis jaune") << 0xFFFFFF << 0x00FFFF;
+    QTest::newRow("rouge puis vert") << 0x0000FF << 0x408000;
 }
 
 void TestBoutonCouleur::peintSaCouleur()
 {
     QFETCH(TCouleur, avant);
     QFETCH(TCouleur, apres);
-    QFETCH(TCouleur, bord);
 
     BoutonCouleur bouton;
     bouton.resize(24, 24);
@@ -58,11 +56,11 @@ void TestBoutonCouleur::peintSaCouleur()
 
     bouton.definirCouleur(apres);
     QCOMPARE(bouton.couleur(), apres);
+    // Flat: no rim, every pixel up to the edges is the swatch's colour.
     const QImage image = bouton.grab().toImage();
-    QCOMPARE(couleurEn(image, {1, 1}), apres);
-    QCOMPARE(couleurEn(image, {22, 22}), apres);
-    QCOMPARE(couleurEn(image, {0, 12}), bord);
-    QCOMPARE(couleurEn(image, {23, 23}), bord);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(couleurEn(image, {x, y}) == apres, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void TestBoutonCouleur::repeintQuandLaCouleurChange()

@@ -1,7 +1,15 @@
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QMessageBox>
+#include <QWindow>
+#include <QtMath>
 #include <QtTest>
 
 #include "Outils.h"
@@ -10,8 +18,13 @@
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
+#include "core/Polices.h"
+#include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
+#include "shell/Disposition.h"
+#include "shell/PanneauBordure.h"
 #include "shell/Minuteur.h"
+#include "shell/DisableForm.h"
 #include "shell/Services.h"
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
@@ -29,6 +42,46 @@ protected:
     void FormActivate() override { ++activations; }
     void FormClose() override { ++fermetures; }
 };
+
+// Every layout the program carries, present and to come.
+QStringList classesDisposees()
+{
+    QStringList classes;
+    for (const QString &f : QDir(QStringLiteral(":/layouts")).entryList({QStringLiteral("*.json")}, QDir::Files))
+        classes.append(QFileInfo(f).completeBaseName());
+    return classes;
+}
+
+void lignesDesDispositions()
+{
+    QTest::addColumn<QString>("classe");
+    for (const QString &c : classesDisposees())
+        QTest::newRow(qPrintable(c)) << c;
+}
+
+QJsonArray controlesDe(const QString &classe)
+{
+    QFile f(Disposition::cheminDisposition(classe));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object().value(u"controles").toArray();
+}
+
+// Pixels of the caption's dark ink (the rim is a light grey) lying in the
+// outer `marge` pixels of a button drawn on white.
+int encreAuBord(BoutonImage *b, int marge)
+{
+    QImage image(b->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    b->render(&image);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool bord = x < marge || y < marge || x >= image.width() - marge || y >= image.height() - marge;
+            n += bord && qGray(image.pixel(x, y)) < 120;
+        }
+    return n;
+}
 
 bool couverte(QWidget *w)
 {
@@ -55,6 +108,19 @@ private slots:
     void fenetreDetruitePendantSonAffichage();
     void echapEtRetourFermentLaPage();
     void questionQuitterSurTroisPagesNonRestaure();
+    void aucuneLigatureSurLesPages();
+    void controlesDansLaBordureDuPanneau_data();
+    void controlesDansLaBordureDuPanneau();
+    void titreNeCachePasLaBordure();
+    void legendesGardentUneMarge_data();
+    void legendesGardentUneMarge();
+    void legendesLonguesLoinDuBord_data();
+    void legendesLonguesLoinDuBord();
+    void boiteErreurEnTexteSimple();
+    void dialogueNeSeMinimisePasSeul_data();
+    void dialogueNeSeMinimisePasSeul();
+    void dialogueCentreAChaqueAffichage();
+    // Last but one: its terminate request ends every later nested loop at once.
     void questionQuitterOuiTermine();
     void finExerciceSeFermeAuClavier_data();
     void finExerciceSeFermeAuClavier();
@@ -178,7 +244,9 @@ void TestFondation::afficherTitreMesureLeTexte()
     QLabel *titre = FPagePrincipale2->labelTitre;
     FPagePrincipale->services().AfficherTitre(titre, texte);
     QCOMPARE(titre->text(), texte);
-    QCOMPARE(titre->width(), QFontMetrics(titre->font()).horizontalAdvance(texte));
+    // Measured in the title font, rounded up from the drawn width so the
+    // last letter is never cut.
+    QCOMPARE(titre->width(), qCeil(QFontMetricsF(FPagePrincipale->services().PoliceLongueur).horizontalAdvance(texte)));
     QVERIFY(titre->width() > 0);
     QCOMPARE(titre->height(), 21);
     QCOMPARE(titre->palette().color(QPalette::Window), QColor(Qt::white));
@@ -341,6 +409,211 @@ void TestFondation::finExerciceSeFermeAuClavier()
     FFinExercice->ShowModal();
     QVERIFY(!FFinExercice->isVisible());
     QVERIFY(!Fenetre::terminaisonDemandee());
+}
+
+// Every text of every page, present and to come, is drawn letter by letter.
+void TestFondation::aucuneLigatureSurLesPages()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    const auto lettreParLettre = [](const QFont &police) {
+        QTextLayout mise(QStringLiteral("fin"), police);
+        mise.beginLayout();
+        mise.createLine();
+        mise.endLayout();
+        int n = 0;
+        for (const QGlyphRun &r : mise.glyphRuns())
+            n += int(r.glyphIndexes().size());
+        return n == 3;
+    };
+    int vus = 0;
+    for (QWidget *fenetre : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<Fenetre *>(fenetre))
+            continue;
+        for (QLabel *l : fenetre->findChildren<QLabel *>()) {
+            QVERIFY2(lettreParLettre(l->font()), qPrintable(fenetre->objectName() + u'.' + l->objectName()));
+            ++vus;
+        }
+        for (BoutonImage *b : fenetre->findChildren<BoutonImage *>())
+            QVERIFY2(lettreParLettre(b->policeLegende()), qPrintable(fenetre->objectName() + u'.' + b->objectName()));
+    }
+    QVERIFY(vus > 100);
+}
+
+void TestFondation::controlesDansLaBordureDuPanneau_data()
+{
+    lignesDesDispositions();
+}
+
+// A control at (x, y) in a bordered panel sits x, y pixels inside the rim.
+void TestFondation::controlesDansLaBordureDuPanneau()
+{
+    QFETCH(QString, classe);
+    QWidget hote;
+    QVERIFY(Disposition::appliquer(&hote, classe));
+    int vus = 0;
+    for (const auto &v : controlesDe(classe)) {
+        const QJsonObject d = v.toObject();
+        const QString parent = d.value(u"parent").toString();
+        auto *panneau = parent.isEmpty() ? nullptr : hote.findChild<PanneauBordure *>(parent);
+        const QJsonArray geo = d.value(u"geo").toArray();
+        if (!panneau || geo.size() != 4)
+            continue;
+        QWidget *w = hote.findChild<QWidget *>(d.value(u"nom").toString());
+        QVERIFY(w);
+        const QPoint attendu(geo[0].toInt() + 1, geo[1].toInt() + 1);
+        QVERIFY2(w->mapTo(panneau, QPoint(0, 0)) == attendu, qPrintable(w->objectName()));
+        ++vus;
+    }
+    if (vus == 0)
+        QSKIP("no bordered panel with controls in this layout");
+}
+
+void TestFondation::titreNeCachePasLaBordure()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    const QImage image = FPagePrincipale2->PanelPage->grab().toImage();
+    const QLabel *titre = FPagePrincipale2->labelTitre;
+    QVERIFY(titre->width() > 20);
+    // The rim runs unbroken along the top and left; the white title starts
+    // inside it.
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(image.pixelColor(i, 0), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(0, i), QColor(Qt::black));
+    }
+    QCOMPARE(image.pixelColor(5, 1), QColor(Qt::white));
+    QCOMPARE(titre->mapTo(FPagePrincipale2->PanelPage, QPoint(0, 0)), QPoint(1, 1));
+}
+
+void TestFondation::legendesGardentUneMarge_data()
+{
+    lignesDesDispositions();
+}
+
+void TestFondation::legendesGardentUneMarge()
+{
+    QFETCH(QString, classe);
+    QWidget hote;
+    QVERIFY(Disposition::appliquer(&hote, classe));
+    const auto boutons = hote.findChildren<BoutonImage *>();
+    for (BoutonImage *b : boutons) {
+        if (b->text().isEmpty())
+            continue;
+        const QRectF dedans = QRectF(b->rect()).adjusted(2, 2, -2, -2);
+        QVERIFY2(dedans.contains(b->rectLegende()),
+                 qPrintable(QStringLiteral("%1 \"%2\": %3,%4 %5x%6 in %7x%8")
+                                .arg(b->objectName(), b->text())
+                                .arg(b->rectLegende().x()).arg(b->rectLegende().y())
+                                .arg(b->rectLegende().width()).arg(b->rectLegende().height())
+                                .arg(b->width()).arg(b->height())));
+    }
+}
+
+void TestFondation::legendesLonguesLoinDuBord_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("guide des syllabes") << "TFPageSyllabes1" << "btnGuideSyllabe";
+    QTest::newRow("recentrer") << "TFPageSyllabes1" << "btnMileu";
+}
+
+// The two captions that touched their rims, as drawn.
+void TestFondation::legendesLonguesLoinDuBord()
+{
+    QFETCH(QString, classe);
+    QFETCH(QString, nom);
+    QWidget hote;
+    QVERIFY(Disposition::appliquer(&hote, classe));
+    auto *b = hote.findChild<BoutonImage *>(nom);
+    QVERIFY(b);
+    QVERIFY(encreAuBord(b, b->height() / 2) > 0); // there is a caption to see
+    QCOMPARE(encreAuBord(b, BoutonImage::MargeLegende), 0);
+}
+
+void TestFondation::boiteErreurEnTexteSimple()
+{
+    definirObservateurErreurs(nullptr);
+    bool vue = false;
+    QTimer guet;
+    guet.setInterval(10);
+    connect(&guet, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            if (!boite || !boite->isVisible())
+                continue;
+            guet.stop();
+            auto *texte = boite->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            vue = texte && texte->textFormat() == Qt::PlainText
+                  && texte->text().contains(QStringLiteral("'<b>4</b>0'"));
+            boite->close();
+        }
+    });
+    guet.start();
+    afficherErreur(QStringLiteral("'<b>4</b>0' n'est pas une valeur entière correcte"));
+    QVERIFY2(vue, "the message is not shown as plain text");
+}
+
+void TestFondation::dialogueNeSeMinimisePasSeul_data()
+{
+    QTest::addColumn<QString>("dialogue");
+    QTest::newRow("fin d'exercice") << "TFFinExercice";
+    QTest::newRow("quitter") << "TFFinProgramme";
+}
+
+// The window manager may minimise a dialog on its own: the program follows
+// it, and comes back whole when any of its windows is restored.
+void TestFondation::dialogueNeSeMinimisePasSeul()
+{
+    QFETCH(QString, dialogue);
+    ProgrammeTest programme;
+    programme.demarrer();
+    FPagePrincipale->show();
+    Fenetre *boite = dialogue == u"TFFinExercice" ? static_cast<Fenetre *>(FFinExercice)
+                                                  : static_cast<Fenetre *>(FFinProgramme);
+    bool vu = false;
+    pendantAffichage(FPagePrincipale2, [&] {
+        pendantAffichage(boite, [&] {
+            vu = true;
+            // As the window manager does it, through the platform window.
+            boite->windowHandle()->setWindowStates(Qt::WindowMinimized);
+            QTRY_VERIFY(FPagePrincipale->isMinimized());
+            QVERIFY(FPagePrincipale2->isMinimized());
+            FPagePrincipale->windowHandle()->setWindowStates(Qt::WindowNoState);
+            QTRY_VERIFY(!boite->isMinimized());
+            QVERIFY(!FPagePrincipale2->isMinimized());
+            QVERIFY(!FPagePrincipale->isMinimized());
+            boite->Close();
+        });
+        if (boite == FFinExercice)
+            boite->ShowModal();
+        else
+            ShowModalDisabled(boite, 50);
+        FPagePrincipale2->Close();
+    });
+    FPagePrincipale2->ShowModal();
+    QVERIFY(vu);
+    QVERIFY(!Fenetre::terminaisonDemandee());
+}
+
+void TestFondation::dialogueCentreAChaqueAffichage()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    QList<QRect> cadres;
+    for (int i = 0; i < 2; ++i) {
+        pendantAffichage(FFinExercice, [&] {
+            cadres.append(FFinExercice->frameGeometry());
+            FFinExercice->Close();
+        });
+        FFinExercice->ShowModal();
+    }
+    QCOMPARE(cadres.size(), 2);
+    QCOMPARE(cadres[1], cadres[0]);
+    QVERIFY(qAbs(cadres[0].center().x() - centre.x()) <= 1);
+    QVERIFY(qAbs(cadres[0].center().y() - centre.y()) <= 1);
+    QCOMPARE(FFinExercice->windowTitle(), QString());
 }
 
 QTEST_MAIN(TestFondation)

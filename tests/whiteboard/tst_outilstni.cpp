@@ -4,7 +4,9 @@
 
 #include "Outils.h"
 
+#include <array>
 #include <memory>
+#include <tuple>
 
 #include "ProgrammeTest.h"
 #include "app/Fenetres.h"
@@ -13,6 +15,8 @@
 #include "shell/BoutonImage.h"
 #include "shell/Curseurs.h"
 #include "shell/Page.h"
+#include "shell/PanneauBordure.h"
+#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/CaptureControle.h"
 #include "whiteboard/ImageTNIWidget.h"
@@ -89,7 +93,9 @@ public:
     {
         programme.demarrer();
         page = std::make_unique<Page>(programme.services(), QStringLiteral("TFPagePrincipale2"));
-        scrollBox = new QFrame(page->PanelPage);
+        // Inside the page panel's border, where the layouts put the controls.
+        QWidget *interieur = PanneauBordure::interieurDe(page->PanelPage);
+        scrollBox = new QFrame(interieur);
         scrollBox->setObjectName(QStringLiteral("ScrollBox"));
         scrollBox->setGeometry(18, 50, 4 * Bande, 120);
         colorer(scrollBox, 0xFFFFFF);
@@ -99,7 +105,7 @@ public:
         image->setGeometry(3 * Bande, 0, Bande, 120);
         image->setPixmap(QPixmap::fromImage(motif()));
 
-        barre = new QFrame(page->PanelPage);
+        barre = new QFrame(interieur);
         barre->setObjectName(QStringLiteral("panelButtons"));
         barre->setGeometry(1, 653, 974, 46);
         colorer(barre, 0x00C0DCC0);
@@ -193,6 +199,9 @@ private slots:
     void reouverture();
     void reinitialisation_data();
     void reinitialisation();
+    void nouvelleImageCrayonNeuf();
+    void dessinSousLaBarreEtLeTitre_data();
+    void dessinSousLaBarreEtLeTitre();
 };
 
 void TestOutilsTNI::tableDesMembres_data()
@@ -287,7 +296,7 @@ void TestOutilsTNI::construction()
     QCOMPARE(panel->geometry().left(), 278);
     QCOMPARE(panel->size(), QSize(495, 42));
     QVERIFY(panel->isHidden());
-    QCOMPARE(banc.imageTNI()->parentWidget(), banc.page->PanelPage);
+    QCOMPARE(banc.imageTNI()->parentWidget(), banc.scrollBox->parentWidget());
     QCOMPARE(banc.imageTNI()->objectName(), QStringLiteral("ImageTNI"));
     QVERIFY(banc.imageTNI()->isHidden());
 
@@ -305,6 +314,12 @@ void TestOutilsTNI::construction()
     QCOMPARE(banc.bouton<QLabel>("Label1")->text(), QStringLiteral("surligner"));
     QCOMPARE(banc.bouton<QLabel>("Label2")->text(), QStringLiteral("tracer ou écrire"));
     QCOMPARE(banc.bouton<QLabel>("Label3")->text(), QStringLiteral("largeur du tracé"));
+    // $E6F0F2 in $00BBGGRR order: red F2, green F0, blue E6.
+    for (const char *nom : {"Label1", "Label2", "Label3"}) {
+        QLabel *l = banc.bouton<QLabel>(nom);
+        QVERIFY(l->autoFillBackground());
+        QCOMPARE(l->palette().color(QPalette::Window), QColor(0xF2, 0xF0, 0xE6));
+    }
     QCOMPARE(banc.bouton<BoutonImage>("btnGommer")->text(), QStringLiteral("gommer"));
     QCOMPARE(banc.bouton<BoutonImage>("btnEffacerDessin")->text(), QStringLiteral("effacer"));
     QCOMPARE(banc.bouton("btnSurligne5")->couleur(), 0xFFD9D9);
@@ -653,6 +668,93 @@ void TestOutilsTNI::reinitialisation()
     banc.tracer({Rouge - QPoint(10, 0), Rouge + QPoint(10, 0)});
     QCOMPARE(couleurEn(banc.outils->dessin(), Rouge), 0x000000);
     QCOMPARE(epaisseurEnColonne(page, banc.outils->dessin(), Rouge.x()), 3);
+}
+
+// Every new picture comes with a fresh pen; the snapshot of the work area
+// then takes the tool's pen.
+void TestOutilsTNI::nouvelleImageCrayonNeuf()
+{
+    Banc banc;
+    banc.ouvrir();
+    banc.cliquer("btnCoul1");
+    banc.cliquer("btnep4");
+    QCOMPARE(banc.outils->crayon().largeur, 30);
+
+    banc.outils->mettreImage(banc.outils->ImageFond);
+    QCOMPARE(banc.outils->crayon().largeur, 1);
+    QCOMPARE(banc.outils->crayon().couleur, 0x000000);
+    QCOMPARE(int(banc.outils->crayon().mode), int(DessinTNI::ModeCrayon::Copie));
+
+    banc.outils->PreparerImageTNI();
+    QCOMPARE(banc.outils->crayon().largeur, 30);
+    QCOMPARE(banc.outils->crayon().couleur, 0x0000FF);
+    QCOMPARE(int(banc.outils->crayon().mode), int(DessinTNI::ModeCrayon::Copie));
+}
+
+void TestOutilsTNI::dessinSousLaBarreEtLeTitre_data()
+{
+    QTest::addColumn<QString>("classe");
+    // Every page of the program that carries the tools, those to come too.
+    ProgrammeTest programme;
+    programme.demarrer();
+    QStringList classes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->findChild<OutilsTNI *>())
+            classes.append(w->objectName());
+    classes.sort();
+    QVERIFY(classes.size() >= 10);
+    for (const QString &c : std::as_const(classes))
+        QTest::newRow(qPrintable(c)) << c;
+}
+
+// Scrolled far down or up, the drawing passes under the bar and the title:
+// every point of them still reaches their own controls.
+void TestOutilsTNI::dessinSousLaBarreEtLeTitre()
+{
+    QFETCH(QString, classe);
+    ProgrammeTest programme;
+    programme.demarrer();
+    auto *page = qobject_cast<Page *>(Registre::fenetre(classe));
+    QVERIFY(page);
+    auto *outils = page->findChild<OutilsTNI *>();
+    const MembreTNI *membre = membreTNI(classe);
+    QVERIFY(outils && membre);
+    page->show();
+    outils->btnEditClick();
+    QVERIFY(outils->estOuvert());
+    QWidget *barre = page->findChild<QWidget *>(membre->barre);
+    QVERIFY(barre);
+
+    // Nothing of the zone is the drawing at any point (a grid of 4 pixels).
+    const auto rienDuDessin = [&](QWidget *zone) {
+        for (int y = 0; y < zone->height(); y += 4)
+            for (int x = 0; x < zone->width(); x += 4) {
+                QWidget *dessus = page->childAt(zone->mapTo(page, QPoint(x, y)));
+                if (dessus && (dessus == outils->imageTNI()))
+                    return false;
+            }
+        return true;
+    };
+    // Scrolled until the drawing overlaps the zone (bar below, title above).
+    QWidget *image = outils->imageTNI();
+    const std::array<std::tuple<const char *, QWidget *>, 2> trajets{{
+        {"btnScrollBas", barre},
+        {"btnScrollHaut", page->labelTitre},
+    }};
+    for (const auto &[bouton, zone] : trajets) {
+        auto *b = page->findChild<QAbstractButton *>(QLatin1String(bouton));
+        QVERIFY2(b, bouton);
+        const QRect place(zone->mapTo(image->parentWidget(), QPoint(0, 0)), zone->size());
+        for (int i = 0; i < 100 && !image->geometry().intersects(place); ++i)
+            b->click();
+        QVERIFY2(image->geometry().intersects(place), "the drawing has not reached the zone");
+        // Two steps more, well into it.
+        b->click();
+        b->click();
+        QVERIFY2(rienDuDessin(zone), bouton);
+    }
+    outils->btnEditClick();
+    page->hide();
 }
 
 QTEST_MAIN(TestOutilsTNI)

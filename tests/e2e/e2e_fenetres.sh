@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# What the window manager sees of the program, under a real one (openbox):
+# one task bar entry for the whole program, the quit dialog with an empty
+# title bar, centred by its frame at every showing, and never minimised
+# alone: minimising it takes the program with it, restoring the main page
+# brings it all back with the dialog in front.
+set -uo pipefail
+source "$(dirname "$0")/commun.sh"
+dans_xvfb "$0" "$@"
+programme=$(preparer_programme "$1")
+trap 'rm -rf "$programme"; [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null' EXIT
+
+# Polls a condition (a command) for up to $1 seconds.
+tant_que_pas() {
+  local fin=$((SECONDS + $1)); shift
+  until "$@"; do
+    (( SECONDS < fin )) || return 1
+    sleep 0.2
+  done
+}
+
+fenetres_visibles() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
+# Visible windows a task bar lists: those not marked "skip taskbar".
+entrees_barre() {
+  local w n=0
+  for w in $(fenetres_visibles); do
+    xprop -id "$w" _NET_WM_STATE | grep -q SKIP_TASKBAR || n=$((n + 1))
+  done
+  echo "$n"
+}
+etat() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+est_etat() { [[ "$(etat "$1")" == "$2" ]]; }
+dialogue_visible() {
+  local w
+  for w in $(fenetres_visibles); do
+    xwininfo -id "$w" | grep -q 'Width: 318' && { echo "$w"; return 0; }
+  done
+  return 1
+}
+# The frame's centre, from the inside's place and the frame's extents.
+centre_du_cadre() {
+  local x y l r t b
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$(( x - l + (l + 318 + r) / 2 )) $(( y - t + (t + 172 + b) / 2 ))"
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+tant_que_pas 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
+"$programme/lecon" &
+pid=$!
+attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
+principale=$(fenetres_visibles | head -n 1)
+
+# Page 31 over the main page: still one task bar entry.
+cliquer 931 674
+attendre_pixel 60 420 "255,253,246" || echec "page 31 is not shown"
+[[ $(entrees_barre) -eq 1 ]] || echec "$(entrees_barre) task bar entries with page 31 open"
+touche Escape
+tant_que_pas 10 test "$(pixel 60 420)" != "255,253,246" || echec "page 31 does not close"
+
+# The quit dialog, twice: same place, its frame centred on the screen.
+touche Escape
+tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog"
+dialogue=$(dialogue_visible)
+[[ -z "$(xprop -id "$dialogue" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')" ]] ||
+  echec "the quit dialog's title is not empty: $(xprop -id "$dialogue" _NET_WM_NAME)"
+[[ $(entrees_barre) -eq 1 ]] || echec "the quit dialog has a task bar entry"
+premiere=$(centre_du_cadre "$dialogue")
+read -r cx cy <<< "$premiere"
+(( cx >= 638 && cx <= 642 && cy >= 398 && cy <= 402 )) || echec "frame centred at $premiere, not 640 400"
+touche Escape
+tant_que_pas 10 test -z "$(dialogue_visible)" || echec "\"non\" does not close the dialog"
+touche Escape
+tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog the second time"
+[[ "$(centre_du_cadre "$dialogue")" == "$premiere" ]] ||
+  echec "the dialog moved between showings: $premiere, then $(centre_du_cadre "$dialogue")"
+
+# Minimised alone by the window manager, it takes the program along...
+xdotool windowminimize "$dialogue"
+tant_que_pas 10 est_etat "$principale" Iconic || echec "the main page stays on screen under a minimised dialog"
+# ...and the task bar entry brings everything back, the dialog in front.
+xdotool windowactivate "$principale"
+tant_que_pas 10 est_etat "$dialogue" Normal || echec "the dialog does not come back with the main page"
+import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres.png" 2>/dev/null
+attendre_pixel 1100 400 "0,64,0" || echec "the pages are not dimmed under the restored dialog"
+touche Return
+attendre_fin "$pid"
+code=$?
+[[ $code -eq 0 ]] || echec "exit code $code"
+echo "e2e_fenetres: ok"
