@@ -1,7 +1,10 @@
 #include "core/LecteurRtf.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
@@ -69,6 +72,7 @@ private slots:
     void pasUnRtf_data();
     void pasUnRtf();
     void documentsCasses();
+    void fuzz();
 };
 
 void TestLecteurRtf::texte_data()
@@ -330,6 +334,50 @@ void TestLecteurRtf::documentsCasses()
     for (const Cas &c : cas) {
         std::unique_ptr<QTextDocument> d(lire(c.rtf));
         QVERIFY2(paragraphes(*d) == c.attendu, c.nom);
+    }
+}
+
+void TestLecteurRtf::fuzz()
+{
+    // The carried documents, damaged at random: every read must end, and give
+    // a document. A fixed seed keeps a failure reproducible.
+    const QDir dossier(qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/resources/textes_riches"));
+    const QStringList noms = dossier.entryList({QStringLiteral("*.rtf")});
+    QVERIFY(!noms.isEmpty());
+    QLoggingCategory::setFilterRules(QStringLiteral("lecon.rtf.warning=false"));
+    QRandomGenerator hasard(16);
+    const QByteArray speciaux("{}\\'*;0123456789- ");
+    for (const QString &nom : noms) {
+        QFile f(dossier.filePath(nom));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        for (int essai = 0; essai < 200; ++essai) {
+            QByteArray abime = original;
+            const int retouches = 1 + hasard.bounded(8);
+            for (int r = 0; r < retouches && !abime.isEmpty(); ++r) {
+                const int pos = hasard.bounded(int(abime.size()));
+                switch (hasard.bounded(5)) {
+                case 0:
+                    abime[pos] = char(hasard.bounded(256));
+                    break;
+                case 1:
+                    abime.insert(pos, speciaux.at(hasard.bounded(int(speciaux.size()))));
+                    break;
+                case 2:
+                    abime.remove(pos, hasard.bounded(16));
+                    break;
+                case 3:
+                    abime.truncate(pos);
+                    break;
+                default:
+                    abime.insert(pos, abime.mid(hasard.bounded(int(abime.size())), hasard.bounded(64)));
+                    break;
+                }
+            }
+            QTextDocument d;
+            LecteurRtf().lire(abime, d);
+            QVERIFY(d.blockCount() >= 1);
+        }
     }
 }
 
