@@ -3,5 +3,6 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/setup.sh"
+"$racine/scripts/verifier_couches.sh"
 "$racine/scripts/construire.sh"
 ctest --test-dir "$racine/build" --output-on-failure -j "$(nproc)"

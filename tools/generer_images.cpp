@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/Fichiers.h"
+
 namespace {
 
 const QString kPolice = QStringLiteral("DejaVu Sans");
@@ -40,23 +42,6 @@ QStringList ecrits; // paths relative to resources/, for the .qrc
 
 // ---------------------------------------------------------------- files
 
-// The data files are 8-bit Windows-1252; Qt has no codec for it without ICU.
-QString depuisCp1252(const QByteArray &octets)
-{
-    static const char16_t table80[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-        0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    QString s;
-    s.reserve(octets.size());
-    for (char c : octets) {
-        const auto o = static_cast<unsigned char>(c);
-        s.append(o >= 0x80 && o < 0xA0 ? QChar(table80[o - 0x80]) : QChar(o));
-    }
-    return s;
-}
-
 // Lines of a lesson data file, trimmed, empty ones left out.
 QStringList lireItems(const QString &nom)
 {
@@ -66,7 +51,7 @@ QStringList lireItems(const QString &nom)
         std::exit(1);
     }
     QStringList items;
-    const QString texte = depuisCp1252(f.readAll());
+    const QString texte = decoderWindows1252(f.readAll());
     for (const QString &l : texte.split(QLatin1Char('\n'))) {
         const QString t = l.trimmed();
         if (!t.isEmpty())

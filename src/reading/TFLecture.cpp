@@ -1,25 +1,26 @@
-#include "TFLecture.h"
+#include "reading/TFLecture.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLoggingCategory>
 
-#include "Ajustement.h"
-#include "BoiteErreur.h"
-#include "BoutonImage.h"
-#include "Chemins.h"
-#include "Couleur.h"
-#include "DessinTNI.h"
-#include "Etiquette.h"
-#include "Fenetres.h"
-#include "Hasard.h"
-#include "ListeItems.h"
-#include "Minuteur.h"
-#include "OutilsTNI.h"
-#include "Polices.h"
-#include "TFFinExercice.h"
-#include "TFPagePrincipale.h"
+#include "core/Ajustement.h"
+#include "core/Chemins.h"
+#include "core/Couleur.h"
+#include "core/DessinTNI.h"
+#include "core/Hasard.h"
+#include "core/ListeItems.h"
+#include "core/Polices.h"
+#include "shell/BoiteErreur.h"
+#include "shell/BoutonImage.h"
+#include "shell/Etiquette.h"
+#include "shell/Fond.h"
+#include "shell/Minuteur.h"
+#include "shell/Services.h"
+#include "shell/TFFinExercice.h"
+#include "whiteboard/CaptureControle.h"
+#include "whiteboard/OutilsTNI.h"
 
 Q_LOGGING_CATEGORY(lcLecture, "lecon.lecture", QtInfoMsg)
 
@@ -49,8 +50,8 @@ static_assert(k_durees[k_entreeUneSeconde].ms == 1000);
 
 } // namespace
 
-TFLecture::TFLecture(const VarianteLecture &variante)
-    : Page(QLatin1String(variante.classe)), m_variante(variante)
+TFLecture::TFLecture(Services &services, const VarianteLecture &variante)
+    : Page(services, QLatin1String(variante.classe)), m_variante(variante)
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_labelTexte = controle<QLabel>(QStringLiteral("labelTexte"));
@@ -118,7 +119,7 @@ void TFLecture::preparer()
     if (m_outils)
         m_outils->ModeGomme = false;
     if (m_variante.imageVide && m_zone)
-        ImageVide = DessinTNI::CaptureControle(m_zone);
+        ImageVide = CaptureControle(m_zone);
 }
 
 // ---------------------------------------------------------------- the run
@@ -153,7 +154,18 @@ void TFLecture::Melanger()
 void TFLecture::AfficherItem(const QString &texte)
 {
     const QString famille = m_labelTexte->font().family();
-    const int taille = tailleAjusteeItem(texte, famille, m_labelTexte->width());
+    afficherEnTaille(texte, tailleAjusteeItem(texte, famille, m_labelTexte->width()));
+}
+
+void TFLecture::AfficherPhrase(const QString &texte)
+{
+    const QString famille = m_labelTexte->font().family();
+    afficherEnTaille(texte, tailleAjusteePhrase(texte, famille, m_labelTexte->width(), m_labelTexte->height()));
+}
+
+void TFLecture::afficherEnTaille(const QString &texte, int taille)
+{
+    const QString famille = m_labelTexte->font().family();
     // The hidden label keeps the first size that overflowed, as its measure did.
     m_labelTexteCalcul->definirPolice(police(famille, taille + 1));
     m_labelTexteCalcul->definirTexte(texte);
@@ -161,14 +173,12 @@ void TFLecture::AfficherItem(const QString &texte)
     m_labelTexte->setText(texte);
 }
 
-void TFLecture::AfficherPhrase(const QString &texte)
+void TFLecture::Confier(const QString &fichier, const QString &titre, std::optional<bool> libellesFeminins)
 {
-    const QString famille = m_labelTexte->font().family();
-    const int taille = tailleAjusteePhrase(texte, famille, m_labelTexte->width(), m_labelTexte->height());
-    m_labelTexteCalcul->definirPolice(police(famille, taille + 1));
-    m_labelTexteCalcul->definirTexte(texte);
-    m_labelTexte->setFont(police(famille, taille));
-    m_labelTexte->setText(texte);
+    FichierDonnees = fichier;
+    services().AfficherTitre(labelTitre, titre);
+    if (libellesFeminins)
+        LibellesFeminins = *libellesFeminins;
 }
 
 void TFLecture::FormActivate()

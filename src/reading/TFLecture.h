@@ -2,9 +2,10 @@
 
 #include <QImage>
 #include <QStringList>
+#include <optional>
 
-#include "Page.h"
-#include "VarianteLecture.h"
+#include "shell/Page.h"
+#include "reading/VarianteLecture.h"
 
 class QComboBox;
 class QFrame;
@@ -19,14 +20,14 @@ class OutilsTNI;
 // flashed for a chosen time. The six pages are twins; what differs between
 // them is their row of `VarianteLecture`.
 //
-// The opener writes `FichierDonnees` (and `LibellesFeminins` where it
-// matters) and the title, then shows the page modally; each showing reloads
-// the file and starts the run over.
+// The opener hands over the data file, the title (and the captions' gender
+// where it matters) through Confier, then shows the page modally; each
+// showing reloads the file and starts the run over.
 class TFLecture : public Page
 {
     Q_OBJECT
 public:
-    explicit TFLecture(const VarianteLecture &variante);
+    TFLecture(Services &services, const VarianteLecture &variante);
     ~TFLecture() override;
 
     const VarianteLecture &variante() const { return m_variante; }
@@ -44,6 +45,11 @@ public:
     int DureeFlash = 1000;
     // Item pages: the empty work area, captured at creation.
     QImage ImageVide;
+
+    // The hand-over, in the order the opener writes it: the data file, the
+    // title, then the gender when the opener gives one.
+    void Confier(const QString &fichier, const QString &titre,
+                 std::optional<bool> libellesFeminins = std::nullopt);
 
     void ChargerListe();
     void Reinitialiser();
@@ -77,6 +83,7 @@ private:
     void presenter(bool versLAvant);
     void afficherCourant();
     void afficherCompteur();
+    void afficherEnTaille(const QString &texte, int taille);
     void finirExercice();
     void placerZone(int haut);
     QString libelleSuivant() const;

@@ -1,3 +1,3 @@
-#include "TFLectureAleatoireFlash.h"
+#include "reading/TFLectureAleatoireFlash.h"
 
-TFLectureAleatoireFlash::TFLectureAleatoireFlash() : TFLecture(Variantes::AleatoireFlash) {}
+TFLectureAleatoireFlash::TFLectureAleatoireFlash(Services &services) : TFLecture(services, Variantes::AleatoireFlash) {}

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "TFLecture.h"
+#include "reading/TFLecture.h"
 
 // Shuffled items, each flashed for the time chosen in the duration list.
 class TFLectureAleatoireFlash : public TFLecture
 {
     Q_OBJECT
 public:
-    TFLectureAleatoireFlash();
+    explicit TFLectureAleatoireFlash(Services &services);
 };
+
+inline TFLectureAleatoireFlash *FLectureAleatoireFlash = nullptr;

@@ -1,3 +1,3 @@
-#include "TFLectureAleatoireFlashPhrases.h"
+#include "reading/TFLectureAleatoireFlashPhrases.h"
 
-TFLectureAleatoireFlashPhrases::TFLectureAleatoireFlashPhrases() : TFLecture(Variantes::AleatoireFlashPhrases) {}
+TFLectureAleatoireFlashPhrases::TFLectureAleatoireFlashPhrases(Services &services) : TFLecture(services, Variantes::AleatoireFlashPhrases) {}

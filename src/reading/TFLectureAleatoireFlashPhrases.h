@@ -1,11 +1,13 @@
 #pragma once
 
-#include "TFLecture.h"
+#include "reading/TFLecture.h"
 
 // Shuffled sentences, each flashed for the time chosen in the duration list.
 class TFLectureAleatoireFlashPhrases : public TFLecture
 {
     Q_OBJECT
 public:
-    TFLectureAleatoireFlashPhrases();
+    explicit TFLectureAleatoireFlashPhrases(Services &services);
 };
+
+inline TFLectureAleatoireFlashPhrases *FLectureAleatoireFlashPhrases = nullptr;

@@ -1,3 +1,3 @@
-#include "TFLectureAleatoireTNI.h"
+#include "reading/TFLectureAleatoireTNI.h"
 
-TFLectureAleatoireTNI::TFLectureAleatoireTNI() : TFLecture(Variantes::AleatoireTNI) {}
+TFLectureAleatoireTNI::TFLectureAleatoireTNI(Services &services) : TFLecture(services, Variantes::AleatoireTNI) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFLecture.h"
+#include "reading/TFLecture.h"
 
 // Items one at a time in a new random order at every run, each half a
 // second after the click, under the whiteboard tools.
@@ -8,5 +8,7 @@ class TFLectureAleatoireTNI : public TFLecture
 {
     Q_OBJECT
 public:
-    TFLectureAleatoireTNI();
+    explicit TFLectureAleatoireTNI(Services &services);
 };
+
+inline TFLectureAleatoireTNI *FLectureAleatoireTNI = nullptr;

@@ -1,3 +1,3 @@
-#include "TFLectureOrdreTNI.h"
+#include "reading/TFLectureOrdreTNI.h"
 
-TFLectureOrdreTNI::TFLectureOrdreTNI() : TFLecture(Variantes::OrdreTNI) {}
+TFLectureOrdreTNI::TFLectureOrdreTNI(Services &services) : TFLecture(services, Variantes::OrdreTNI) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFLecture.h"
+#include "reading/TFLecture.h"
 
 // Items (syllables, words) one at a time in the order of the file, each
 // half a second after the click, under the whiteboard tools.
@@ -8,5 +8,7 @@ class TFLectureOrdreTNI : public TFLecture
 {
     Q_OBJECT
 public:
-    TFLectureOrdreTNI();
+    explicit TFLectureOrdreTNI(Services &services);
 };
+
+inline TFLectureOrdreTNI *FLectureOrdreTNI = nullptr;

@@ -1,3 +1,3 @@
-#include "TFLecturePhrasesAleatoireTNI.h"
+#include "reading/TFLecturePhrasesAleatoireTNI.h"
 
-TFLecturePhrasesAleatoireTNI::TFLecturePhrasesAleatoireTNI() : TFLecture(Variantes::PhrasesAleatoireTNI) {}
+TFLecturePhrasesAleatoireTNI::TFLecturePhrasesAleatoireTNI(Services &services) : TFLecture(services, Variantes::PhrasesAleatoireTNI) {}

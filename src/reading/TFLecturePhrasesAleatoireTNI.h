@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFLecture.h"
+#include "reading/TFLecture.h"
 
 // Sentences one at a time in a new random order at every run, at once,
 // under the whiteboard tools.
@@ -8,5 +8,7 @@ class TFLecturePhrasesAleatoireTNI : public TFLecture
 {
     Q_OBJECT
 public:
-    TFLecturePhrasesAleatoireTNI();
+    explicit TFLecturePhrasesAleatoireTNI(Services &services);
 };
+
+inline TFLecturePhrasesAleatoireTNI *FLecturePhrasesAleatoireTNI = nullptr;

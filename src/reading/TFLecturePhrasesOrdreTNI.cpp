@@ -1,3 +1,3 @@
-#include "TFLecturePhrasesOrdreTNI.h"
+#include "reading/TFLecturePhrasesOrdreTNI.h"
 
-TFLecturePhrasesOrdreTNI::TFLecturePhrasesOrdreTNI() : TFLecture(Variantes::PhrasesOrdreTNI) {}
+TFLecturePhrasesOrdreTNI::TFLecturePhrasesOrdreTNI(Services &services) : TFLecture(services, Variantes::PhrasesOrdreTNI) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFLecture.h"
+#include "reading/TFLecture.h"
 
 // Sentences one at a time in the order of the file, at once, under the
 // whiteboard tools.
@@ -8,5 +8,7 @@ class TFLecturePhrasesOrdreTNI : public TFLecture
 {
     Q_OBJECT
 public:
-    TFLecturePhrasesOrdreTNI();
+    explicit TFLecturePhrasesOrdreTNI(Services &services);
 };
+
+inline TFLecturePhrasesOrdreTNI *FLecturePhrasesOrdreTNI = nullptr;

@@ -1,28 +1,28 @@
-#include "TFPageItems.h"
+#include "reading/TFPageItems.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLoggingCategory>
 
-#include "BoiteErreur.h"
-#include "BoutonImage.h"
-#include "Chemins.h"
-#include "Couleur.h"
-#include "Etiquette.h"
-#include "Fenetres.h"
-#include "ListeItems.h"
-#include "OutilsTNI.h"
-#include "Polices.h"
-#include "TFPagePrincipale.h"
-#include "TFPageMots2.h"
-#include "TFPhrasesN2.h"
+#include "core/Chemins.h"
+#include "core/Couleur.h"
+#include "core/ListeItems.h"
+#include "core/Polices.h"
+#include "reading/TFPageMots2.h"
+#include "reading/TFPhrasesN2.h"
+#include "shell/BoiteErreur.h"
+#include "shell/BoutonImage.h"
+#include "shell/Etiquette.h"
+#include "shell/Fond.h"
+#include "shell/Services.h"
+#include "whiteboard/OutilsTNI.h"
 
-#include "TFLectureOrdreTNI.h"
-#include "TFLectureAleatoireTNI.h"
-#include "TFLectureAleatoireFlash.h"
-#include "TFLecturePhrasesOrdreTNI.h"
-#include "TFLecturePhrasesAleatoireTNI.h"
-#include "TFLectureAleatoireFlashPhrases.h"
+#include "reading/TFLectureAleatoireFlash.h"
+#include "reading/TFLectureAleatoireFlashPhrases.h"
+#include "reading/TFLectureAleatoireTNI.h"
+#include "reading/TFLectureOrdreTNI.h"
+#include "reading/TFLecturePhrasesAleatoireTNI.h"
+#include "reading/TFLecturePhrasesOrdreTNI.h"
 
 Q_LOGGING_CATEGORY(lcPageItems, "lecon.pageitems")
 
@@ -51,8 +51,8 @@ TFLecture *pageLecture(CibleLecture cible)
 
 } // namespace
 
-TFPageItems::TFPageItems(const ProfilItems &profil)
-    : Page(QLatin1String(profil.classe)), m_profil(profil)
+TFPageItems::TFPageItems(Services &services, const ProfilItems &profil)
+    : Page(services, QLatin1String(profil.classe)), m_profil(profil)
 {
     m_scrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
     // The hidden template label: the item labels are made alike in code, so
@@ -81,13 +81,13 @@ void TFPageItems::cablerBoutons()
 
 QString TFPageItems::titrePage() const
 {
-    return u' ' + FPagePrincipale->TitrePage30
+    return u' ' + services().TitrePage30
            + QString::fromUtf8(niveauUn() ? m_profil.titreNiveau1 : m_profil.titre);
 }
 
 QString TFPageItems::titreLecture(const LectureItems &lecture) const
 {
-    return u' ' + FPagePrincipale->TitrePage30
+    return u' ' + services().TitrePage30
            + QString::fromUtf8(niveauUn() ? lecture.titreNiveau1 : lecture.titre);
 }
 
@@ -101,7 +101,7 @@ void TFPageItems::preparer()
     if (m_scrollBox) {
         const RectItems &r = m_profil.scrollBox;
         m_scrollBox->setGeometry(r.x, r.y, r.largeur, r.hauteur);
-        colorerFond(m_scrollBox, FPagePrincipale->CouleurBlanc);
+        colorerFond(m_scrollBox, services().CouleurBlanc);
         TopInitialScrollBox = m_scrollBox->y();
     }
     DecalageDefilement = 0;
@@ -111,7 +111,7 @@ void TFPageItems::preparer()
 void TFPageItems::ChargerItems()
 {
     m_curseur = {};
-    const QString chemin = repertoireProgramme() + QStringLiteral("textes/") + FPagePrincipale->NumLecon
+    const QString chemin = repertoireProgramme() + QStringLiteral("textes/") + services().NumLecon
                            + QString::fromUtf8(m_profil.suffixeFichier);
     // The whole file is read before any label is made, so a missing file
     // leaves the page empty.
@@ -189,7 +189,7 @@ void TFPageItems::rangerPhrases()
 
 void TFPageItems::lmdLabelExempleMouseEnter(Etiquette *etiquette)
 {
-    etiquette->definirCouleurTexte(versQColor(FPagePrincipale->CouleurPolice));
+    etiquette->definirCouleurTexte(versQColor(services().CouleurPolice));
 }
 
 void TFPageItems::lmdLabelExempleMouseExit(Etiquette *etiquette)
@@ -205,7 +205,7 @@ void TFPageItems::lmdLabelExempleClick(Etiquette *etiquette)
     // leave "sons/", so a teacher's line cannot play another file.
     const QString chemin = cheminSon(repertoireProgramme(), NomSonItem(etiquette->text()));
     if (!chemin.isEmpty())
-        FPagePrincipale->JouerSon(chemin);
+        services().JouerSon(chemin);
 }
 
 void TFPageItems::defiler(int dy)
@@ -276,10 +276,10 @@ void TFPageItems::lectureClick(const LectureItems &lecture)
     }
     // In the order the reading expects: its file, its title, its caption
     // flag where this page writes one, then the modal show.
-    cible->FichierDonnees = FPagePrincipale->NumLecon + QString::fromUtf8(m_profil.suffixeFichier);
-    FPagePrincipale->AfficherTitre(cible->labelTitre, titreLecture(lecture));
+    std::optional<bool> feminin;
     if (lecture.feminin != Feminin::NonEcrit)
-        cible->LibellesFeminins = lecture.feminin == Feminin::Vrai;
+        feminin = lecture.feminin == Feminin::Vrai;
+    cible->Confier(services().NumLecon + QString::fromUtf8(m_profil.suffixeFichier), titreLecture(lecture), feminin);
     cible->ShowModal();
 }
 
@@ -293,13 +293,13 @@ void TFPageItems::FormActivate()
         if (auto *b = controle<BoutonImage>(QLatin1String(m_profil.boutonNiveau)))
             b->setVisible(niveauUn());
     if (m_profil.momentTitre == MomentTitre::Activation)
-        FPagePrincipale->AfficherTitre(labelTitre, titrePage());
+        services().AfficherTitre(labelTitre, titrePage());
 }
 
 void TFPageItems::FormClose()
 {
     if (m_profil.fermetureArreteSon)
-        FPagePrincipale->ArreterSon();
+        services().ArreterSon();
     if (m_outils->estOuvert())
         m_outils->btnEditClick();
 }

@@ -2,9 +2,9 @@
 
 #include <QList>
 
-#include "MiseEnPageItems.h"
-#include "Page.h"
-#include "ProfilItems.h"
+#include "core/MiseEnPageItems.h"
+#include "shell/Page.h"
+#include "reading/ProfilItems.h"
 
 class QFrame;
 class Etiquette;
@@ -18,7 +18,7 @@ class TFPageItems : public Page
 {
     Q_OBJECT
 public:
-    explicit TFPageItems(const ProfilItems &profil);
+    TFPageItems(Services &services, const ProfilItems &profil);
     ~TFPageItems() override;
 
     const ProfilItems &profil() const { return m_profil; }

@@ -1,4 +1,4 @@
-#include "BoiteErreur.h"
+#include "shell/BoiteErreur.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,14 +9,6 @@ ObservateurErreurs &observateur()
 {
     static ObservateurErreurs o;
     return o;
-}
-
-// The box adds a full stop when the message's last character sorts after ".".
-QString avecPoint(const QString &message)
-{
-    if (!message.isEmpty() && message.back() > QChar(u'.'))
-        return message + u'.';
-    return message;
 }
 } // namespace
 
@@ -32,7 +24,7 @@ void definirObservateurErreurs(ObservateurErreurs o)
 
 void afficherErreur(const QString &message)
 {
-    const QString texte = avecPoint(message);
+    const QString texte = messageBoiteErreur(message);
     if (observateur()) {
         observateur()(texte);
         return;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "ErreurExecution.h"
+#include "core/ErreurExecution.h"
 
 // Every error box of the program goes through here, so tests can record them
 // instead of blocking inside a modal message box.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Couleur.h"
+#include "core/Couleur.h"
 
 #include <QAbstractButton>
 

@@ -1,4 +1,4 @@
-#include "BoutonImage.h"
+#include "shell/BoutonImage.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-#include "Couleur.h"
+#include "core/Couleur.h"
 
 // The picture button of every page: a picture and/or a caption on a rounded
 // face whose normal and hot (under the mouse) colours the pages set.

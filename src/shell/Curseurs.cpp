@@ -1,4 +1,4 @@
-#include "Curseurs.h"
+#include "shell/Curseurs.h"
 
 #include <QHash>
 #include <QPixmap>

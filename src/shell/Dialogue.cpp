@@ -1,13 +1,14 @@
-#include "Dialogue.h"
+#include "shell/Dialogue.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 
-#include "Disposition.h"
-#include "Fenetres.h"
-#include "Page.h"
-#include "TFPagePrincipale.h"
+#include "shell/Disposition.h"
+#include "shell/Fond.h"
+#include "shell/Services.h"
 
-Dialogue::Dialogue(const QString &classe)
+Dialogue::Dialogue(Services &services, const QString &classe) : m_services(services)
 {
     setObjectName(classe);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -19,15 +20,16 @@ Dialogue::Dialogue(const QString &classe)
 
 void Dialogue::FormActivate()
 {
-    colorerFond(this, FPagePrincipale->CouleurFond);
-    colorerFond(Panel1, FPagePrincipale->CouleurFond);
+    colorerFond(this, m_services.CouleurFond);
+    colorerFond(Panel1, m_services.CouleurFond);
 }
 
 void Dialogue::showEvent(QShowEvent *event)
 {
-    if (FPagePrincipale) {
+    // The pages cover the primary screen, so its centre is the main page's.
+    if (QScreen *ecran = QGuiApplication::primaryScreen()) {
         QRect r = rect();
-        r.moveCenter(FPagePrincipale->geometry().center());
+        r.moveCenter(ecran->geometry().center());
         move(r.topLeft());
     }
     Fenetre::showEvent(event);

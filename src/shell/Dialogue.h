@@ -1,16 +1,17 @@
 #pragma once
 
-#include "Fenetre.h"
+#include "shell/Fenetre.h"
 
 class QFrame;
+class Services;
 
 // The small dialogs: a bordered window without title-bar buttons, centred on
-// the main page, its layout from the program's resources.
+// the screen, its layout from the program's resources.
 class Dialogue : public Fenetre
 {
     Q_OBJECT
 public:
-    explicit Dialogue(const QString &classe);
+    Dialogue(Services &services, const QString &classe);
 
 protected:
     // Colours the dialog and its strip `Panel1` in the background colour.
@@ -18,4 +19,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     QFrame *Panel1 = nullptr;
+
+private:
+    Services &m_services;
 };

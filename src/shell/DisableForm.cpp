@@ -1,11 +1,11 @@
-#include "DisableForm.h"
+#include "shell/DisableForm.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 
-#include "DisablePixel.h"
-#include "Fenetre.h"
+#include "core/DisablePixel.h"
+#include "shell/Fenetre.h"
 
 namespace {
 const QString nomCouverture = QStringLiteral("DisableFrame");

@@ -1,4 +1,4 @@
-#include "Disposition.h"
+#include "shell/Disposition.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -11,11 +11,12 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 
-#include "BoutonCouleur.h"
-#include "BoutonImage.h"
-#include "Couleur.h"
-#include "Etiquette.h"
-#include "Polices.h"
+#include "core/Couleur.h"
+#include "core/Polices.h"
+#include "shell/BoutonCouleur.h"
+#include "shell/BoutonImage.h"
+#include "shell/Etiquette.h"
+#include "shell/Fond.h"
 
 Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
 

@@ -1,4 +1,4 @@
-#include "Etiquette.h"
+#include "shell/Etiquette.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "Fenetre.h"
+#include "shell/Fenetre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "BoiteErreur.h"
+#include "shell/BoiteErreur.h"
 
 namespace {
 QList<QPointer<Fenetre>> &pile()
@@ -80,7 +80,7 @@ int Fenetre::ShowModal()
 {
     if (terminaison() || m_boucle)
         return mrCancel;
-    QWidget *ouvreur = QApplication::activeWindow();
+    QPointer<QWidget> ouvreur = QApplication::activeWindow();
     if (!pile().isEmpty() && pile().last())
         ouvreur = pile().last();
     setWindowModality(Qt::ApplicationModal);
@@ -89,6 +89,9 @@ int Fenetre::ShowModal()
 
     QEventLoop boucle;
     m_boucle = &boucle;
+    // The window may be destroyed while its loop runs: from then on nothing
+    // of it may be touched.
+    const QPointer<Fenetre> vivante(this);
     pile().append(this);
     show();
     // The headless platform used by the tests cannot raise windows.
@@ -96,10 +99,15 @@ int Fenetre::ShowModal()
         raise();
     activateWindow();
     protege([this] { FormActivate(); });
-    if (observateur() && !m_fermetureDemandee)
+    if (vivante && observateur() && !m_fermetureDemandee)
         observateur()(this);
-    if (!m_fermetureDemandee && !terminaison())
+    if (vivante && !m_fermetureDemandee && !terminaison())
         boucle.exec(QEventLoop::DialogExec);
+    if (!vivante) {
+        if (ouvreur && ouvreur->isVisible() && !terminaison())
+            ouvreur->activateWindow();
+        return mrCancel;
+    }
     m_boucle = nullptr;
     pile().removeAll(QPointer<Fenetre>(this));
     hide();

@@ -1,4 +1,4 @@
-#include "InstanceUnique.h"
+#include "shell/InstanceUnique.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -1,4 +1,4 @@
-#include "LecteurMedia.h"
+#include "shell/LecteurMedia.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

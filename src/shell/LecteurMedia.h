@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "Son.h"
+#include "shell/Son.h"
 
 class QAudioOutput;
 class QMediaPlayer;

@@ -1,4 +1,4 @@
-#include "Minuteur.h"
+#include "shell/Minuteur.h"
 
 Minuteur::Minuteur(QObject *parent, int intervalle)
     : QObject(parent), m_intervalle(intervalle)

@@ -1,4 +1,4 @@
-#include "Page.h"
+#include "shell/Page.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -7,16 +7,17 @@
 #include <QLoggingCategory>
 #include <QScreen>
 
-#include "BoiteErreur.h"
-#include "BoutonImage.h"
-#include "Couleur.h"
-#include "Disposition.h"
-#include "Fenetres.h"
-#include "TFPagePrincipale.h"
+#include "core/Couleur.h"
+#include "shell/BoiteErreur.h"
+#include "shell/BoutonImage.h"
+#include "shell/Disposition.h"
+#include "shell/Fond.h"
+#include "shell/Services.h"
 
 Q_LOGGING_CATEGORY(lcPage, "lecon.page")
 
-Page::Page(const QString &classe, QWidget *parent) : Fenetre(parent), m_classe(classe)
+Page::Page(Services &services, const QString &classe, QWidget *parent)
+    : Fenetre(parent), m_services(services), m_classe(classe)
 {
     setObjectName(classe);
     setWindowFlag(Qt::FramelessWindowHint);
@@ -46,13 +47,13 @@ void Page::FormCreate()
         // does not resize the page.
         if (QScreen *ecran = QGuiApplication::primaryScreen())
             setGeometry(ecran->geometry());
-        colorerFond(this, FPagePrincipale->CouleurFond);
+        colorerFond(this, m_services.CouleurFond);
         const QString titre = titreCreation();
         if (!titre.isEmpty() && labelTitre)
-            FPagePrincipale->AfficherTitre(labelTitre, titre);
+            m_services.AfficherTitre(labelTitre, titre);
         if (PanelPage) {
-            PanelPage->move(FPagePrincipale->PanelPage->pos());
-            colorerFond(PanelPage, panneauEnCouleurFond() ? FPagePrincipale->CouleurFond : 0x00FFFFFF);
+            PanelPage->move(m_services.Decalage);
+            colorerFond(PanelPage, panneauEnCouleurFond() ? m_services.CouleurFond : 0x00FFFFFF);
         }
         preparer();
     });
@@ -61,7 +62,7 @@ void Page::FormCreate()
 void Page::cablerBoutonsStandard()
 {
     if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnSortie")))
-        connect(b, &QAbstractButton::clicked, this, [] { FPagePrincipale->Close(); });
+        connect(b, &QAbstractButton::clicked, this, [this] { m_services.FermerPagePrincipale(); });
     if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnReduire")))
         connect(b, &QAbstractButton::clicked, this, [] { Fenetre::minimiserProgramme(); });
     if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnAide")))

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
-#include "Fenetre.h"
+#include "shell/Fenetre.h"
+
+class Services;
 
 class QLabel;
 class QFrame;
@@ -18,13 +20,14 @@ class Page : public Fenetre
     Q_OBJECT
 public:
     // Builds the controls from the layout of `classe` (the class name).
-    explicit Page(const QString &classe, QWidget *parent = nullptr);
+    Page(Services &services, const QString &classe, QWidget *parent = nullptr);
 
     // The creation step, run once at start: the frame, then the page's own
     // preparation. A runtime error is reported and ends the step.
     void FormCreate() override;
 
     QString classe() const { return m_classe; }
+    Services &services() const { return m_services; }
     QFrame *PanelPage = nullptr;
     QLabel *labelTitre = nullptr;
 
@@ -59,6 +62,7 @@ private:
     void cablerBoutonsStandard();
     void signalerManquant(const QString &nom);
 
+    Services &m_services;
     QString m_classe;
     QStringList m_nomsManquants;
 };

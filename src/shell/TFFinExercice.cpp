@@ -1,9 +1,9 @@
-#include "TFFinExercice.h"
+#include "shell/TFFinExercice.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 
-TFFinExercice::TFFinExercice() : Dialogue(QStringLiteral("TFFinExercice"))
+TFFinExercice::TFFinExercice(Services &services) : Dialogue(services, QStringLiteral("TFFinExercice"))
 {
     if (auto *b = findChild<QAbstractButton *>(QStringLiteral("btnSortie")))
         connect(b, &QAbstractButton::clicked, this, &Fenetre::Close);

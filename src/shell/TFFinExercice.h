@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Dialogue.h"
+#include "shell/Dialogue.h"
 
 // "exercice terminé": closed by its button, Enter or Esc.
 class TFFinExercice : public Dialogue
 {
     Q_OBJECT
 public:
-    TFFinExercice();
+    explicit TFFinExercice(Services &services);
     bool toucheAvant(QKeyEvent *touche) override;
 };
+
+inline TFFinExercice *FFinExercice = nullptr;

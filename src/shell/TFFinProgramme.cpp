@@ -1,9 +1,9 @@
-#include "TFFinProgramme.h"
+#include "shell/TFFinProgramme.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 
-TFFinProgramme::TFFinProgramme() : Dialogue(QStringLiteral("TFFinProgramme"))
+TFFinProgramme::TFFinProgramme(Services &services) : Dialogue(services, QStringLiteral("TFFinProgramme"))
 {
     if (auto *oui = findChild<QAbstractButton *>(QStringLiteral("btnSortie")))
         connect(oui, &QAbstractButton::clicked, this, [] { Fenetre::Terminer(); });

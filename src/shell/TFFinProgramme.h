@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Dialogue.h"
+#include "shell/Dialogue.h"
 
 // "quitter la leçon ?": "oui" or Enter ends the program, "non" or Esc returns.
 class TFFinProgramme : public Dialogue
 {
     Q_OBJECT
 public:
-    TFFinProgramme();
+    explicit TFFinProgramme(Services &services);
     bool toucheAvant(QKeyEvent *touche) override;
 };
+
+inline TFFinProgramme *FFinProgramme = nullptr;

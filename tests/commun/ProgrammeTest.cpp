@@ -6,27 +6,16 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "BoiteErreur.h"
-#include "Chemins.h"
-#include "Curseurs.h"
-#include "Demarrage.h"
-#include "Fenetre.h"
-#include "Fenetres.h"
-#include "Son.h"
-#include "TFPagePrincipale.h"
+#include "app/Fenetres.h"
+#include "core/Chemins.h"
+#include "shell/Application.h"
+#include "shell/BoiteErreur.h"
+#include "shell/Curseurs.h"
+#include "shell/Fenetre.h"
+#include "shell/Services.h"
+#include "shell/Son.h"
 
 namespace {
-class SonEnregistre : public Son
-{
-public:
-    explicit SonEnregistre(std::shared_ptr<JournalSon> journal) : m_journal(std::move(journal)) {}
-    void jouer(const QString &chemin) override { m_journal->joues.append(chemin); }
-    void arreter() override { ++m_journal->arrets; }
-
-private:
-    std::shared_ptr<JournalSon> m_journal;
-};
-
 struct Attente
 {
     Fenetre *fenetre;
@@ -86,7 +75,19 @@ void oublierAffichages()
     Fenetre::definirObservateurAffichage(nullptr);
 }
 
-ProgrammeTest::ProgrammeTest(Donnees donnees)
+SonEnregistre::SonEnregistre(std::shared_ptr<JournalSon> journal) : m_journal(std::move(journal)) {}
+
+void SonEnregistre::jouer(const QString &chemin)
+{
+    m_journal->joues.append(chemin);
+}
+
+void SonEnregistre::arreter()
+{
+    ++m_journal->arrets;
+}
+
+ProgrammeTest::ProgrammeTest(Donnees donnees) : m_services(std::make_unique<Services>())
 {
     static const bool pret = [] {
         preparerApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
@@ -102,8 +103,7 @@ ProgrammeTest::ProgrammeTest(Donnees donnees)
     }
     definirRepertoireProgramme(repertoire());
     definirObservateurErreurs([this](const QString &texte) { erreurs.append(texte); });
-    auto journal = son;
-    TFPagePrincipale::definirFabriqueSon([journal] { return std::make_unique<SonEnregistre>(journal); });
+    m_services->definirSon(std::make_unique<SonEnregistre>(son));
     Fenetre::reinitialiserTerminaison();
     armerChien();
 }
@@ -115,7 +115,6 @@ ProgrammeTest::~ProgrammeTest()
         DetruireFenetres();
     oublierCurseurs();
     definirObservateurErreurs(nullptr);
-    TFPagePrincipale::definirFabriqueSon(nullptr);
     definirRepertoireProgramme(QString());
     Fenetre::reinitialiserTerminaison();
 }
@@ -152,6 +151,6 @@ void ProgrammeTest::ecrireParam(const QByteArray &contenu)
 
 void ProgrammeTest::demarrer()
 {
-    CreerFenetres();
+    CreerFenetres(*m_services);
     m_demarre = true;
 }

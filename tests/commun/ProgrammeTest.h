@@ -6,13 +6,28 @@
 #include <functional>
 #include <memory>
 
+#include "shell/Son.h"
+
 class Fenetre;
+class Services;
 
 // What the program asked of its sound channel.
 struct JournalSon
 {
     QStringList joues;
     int arrets = 0;
+};
+
+// The sound channel of the tests: it records what is asked of it.
+class SonEnregistre : public Son
+{
+public:
+    explicit SonEnregistre(std::shared_ptr<JournalSon> journal);
+    void jouer(const QString &chemin) override;
+    void arreter() override;
+
+private:
+    std::shared_ptr<JournalSon> m_journal;
 };
 
 // The whole program built in a temporary program directory: the lesson's data
@@ -33,6 +48,9 @@ public:
     void ecrireSon(const QString &nom);
     void ecrireParam(const QByteArray &contenu);
 
+    // The shared values and services the pages are given (sound recorded).
+    Services &services() { return *m_services; }
+
     // Creates every window, as the program does at start.
     void demarrer();
 
@@ -41,6 +59,7 @@ public:
 
 private:
     QTemporaryDir m_dossier;
+    std::unique_ptr<Services> m_services;
     bool m_demarre = false;
 };
 

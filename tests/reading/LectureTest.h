@@ -6,22 +6,25 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
+
+#include "Outils.h"
 #include <functional>
 #include <optional>
 
-#include "BoutonImage.h"
-#include "Fenetres.h"
-#include "Minuteur.h"
+#include "shell/Services.h"
+#include "shell/BoutonImage.h"
+#include "app/Fenetres.h"
+#include "shell/Minuteur.h"
 #include "ProgrammeTest.h"
-#include "TFFinExercice.h"
-#include "TFLecture.h"
-#include "TFLectureAleatoireFlash.h"
-#include "TFLectureAleatoireFlashPhrases.h"
-#include "TFLectureAleatoireTNI.h"
-#include "TFLectureOrdreTNI.h"
-#include "TFLecturePhrasesAleatoireTNI.h"
-#include "TFLecturePhrasesOrdreTNI.h"
-#include "TFPagePrincipale.h"
+#include "shell/TFFinExercice.h"
+#include "reading/TFLecture.h"
+#include "reading/TFLectureAleatoireFlash.h"
+#include "reading/TFLectureAleatoireFlashPhrases.h"
+#include "reading/TFLectureAleatoireTNI.h"
+#include "reading/TFLectureOrdreTNI.h"
+#include "reading/TFLecturePhrasesAleatoireTNI.h"
+#include "reading/TFLecturePhrasesOrdreTNI.h"
+#include "app/TFPagePrincipale.h"
 
 namespace lecture {
 
@@ -80,15 +83,6 @@ inline bool visible(QWidget *p, const char *nom)
     return w && !w->isHidden();
 }
 
-// A click as the user makes it: only on a button that can be seen.
-inline void cliquer(QWidget *p, const char *nom)
-{
-    auto *b = enfant<QAbstractButton>(p, QLatin1String(nom));
-    QVERIFY2(b, nom);
-    QVERIFY2(b->isVisible(), nom);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 inline Minuteur *minuteur(QWidget *p, const char *nom)
 {
     return enfant<Minuteur>(p, QLatin1String(nom));
@@ -114,7 +108,7 @@ inline void ouvrir(TFLecture *p, const QString &fichier, const std::function<voi
     p->FichierDonnees = fichier;
     if (feminins)
         p->LibellesFeminins = *feminins;
-    FPagePrincipale->AfficherTitre(p->labelTitre, QStringLiteral(" essai, lecture "));
+    FPagePrincipale->services().AfficherTitre(p->labelTitre, QStringLiteral(" essai, lecture "));
     bool vu = false;
     pendantAffichage(p, [&] {
         vu = true;

@@ -7,10 +7,12 @@
 #include <QSet>
 
 #include "LectureTest.h"
-#include "DessinTNI.h"
-#include "OutilsTNI.h"
-#include "Polices.h"
-#include "TFFinProgramme.h"
+#include "core/DessinTNI.h"
+#include "core/Polices.h"
+#include "shell/Services.h"
+#include "shell/TFFinProgramme.h"
+#include "whiteboard/CaptureControle.h"
+#include "whiteboard/OutilsTNI.h"
 
 using namespace lecture;
 
@@ -176,14 +178,16 @@ void TestLectures::dispositionDeLaBarre()
         QVERIFY(panelTni);
         QCOMPARE(panelTni->x(), membre->gauche);
         QCOMPARE(panelTni->palette().color(QPalette::Window), barre->palette().color(QPalette::Window));
-        QCOMPARE(barre->palette().color(QPalette::Window), versQColor(FPagePrincipale->CouleurFond));
+        QCOMPARE(barre->palette().color(QPalette::Window), versQColor(FPagePrincipale->services().CouleurFond));
         QStringList recouverts;
         for (auto *b : barre->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
             if (b->geometry().intersects(panelTni->geometry()))
                 recouverts << b->objectName();
         recouverts.sort();
-        QStringList prevus = membre->boutonsCaches;
-        prevus.sort();
+        // Only the ordered sentence reading's bar has buttons under the toolbar.
+        const QStringList prevus = classe == QLatin1String("TFLecturePhrasesOrdreTNI")
+                                       ? QStringList{QStringLiteral("btnPrecedent"), QStringLiteral("btnSuivant")}
+                                       : QStringList{};
         QCOMPARE(recouverts, prevus);
     }
 }
@@ -675,7 +679,7 @@ void TestLectures::clichesDuTableauAuFilDeLaSerie()
         return !image.isNull() && image.convertToFormat(QImage::Format_RGB32) == vide;
     };
     // The drawing shows the work area as it is now.
-    const auto montreLaZone = [&] { return outils->dessin() == DessinTNI::CaptureControle(zone); };
+    const auto montreLaZone = [&] { return outils->dessin() == CaptureControle(zone); };
 
     ouvrir(p, QStringLiteral("abc.txt"), [&] {
         QVERIFY(!outils->estOuvert());

@@ -4,27 +4,30 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "Couleur.h"
-#include "Etiquette.h"
-#include "Fenetres.h"
-#include "OutilsTNI.h"
-#include "Polices.h"
-#include "ProgrammeTest.h"
-#include "TFFinExercice.h"
-#include "TFPageMots1.h"
-#include "TFPageMots2.h"
-#include "TFPagePrincipale.h"
-#include "TFPageSyllabes1.h"
-#include "TFPageSyllabes2.h"
-#include "TFPhrases.h"
-#include "TFPhrasesN2.h"
+#include "Outils.h"
 
-#include "TFLectureAleatoireFlash.h"
-#include "TFLectureAleatoireFlashPhrases.h"
-#include "TFLectureAleatoireTNI.h"
-#include "TFLectureOrdreTNI.h"
-#include "TFLecturePhrasesAleatoireTNI.h"
-#include "TFLecturePhrasesOrdreTNI.h"
+#include "ProgrammeTest.h"
+#include "app/Fenetres.h"
+#include "app/TFPagePrincipale.h"
+#include "core/Couleur.h"
+#include "core/Polices.h"
+#include "reading/TFPageMots1.h"
+#include "reading/TFPageMots2.h"
+#include "reading/TFPageSyllabes1.h"
+#include "reading/TFPageSyllabes2.h"
+#include "reading/TFPhrases.h"
+#include "reading/TFPhrasesN2.h"
+#include "shell/Etiquette.h"
+#include "shell/Services.h"
+#include "shell/TFFinExercice.h"
+#include "whiteboard/OutilsTNI.h"
+
+#include "reading/TFLectureAleatoireFlash.h"
+#include "reading/TFLectureAleatoireFlashPhrases.h"
+#include "reading/TFLectureAleatoireTNI.h"
+#include "reading/TFLectureOrdreTNI.h"
+#include "reading/TFLecturePhrasesAleatoireTNI.h"
+#include "reading/TFLecturePhrasesOrdreTNI.h"
 
 namespace {
 
@@ -61,16 +64,9 @@ QStringList textes(const TFPageItems *p)
     return t;
 }
 
-void cliquer(QWidget *fenetre, const QString &nom)
-{
-    auto *b = fenetre->findChild<QAbstractButton *>(nom);
-    QVERIFY2(b, qPrintable(nom));
-    b->click();
-}
-
 QString titre(const QString &suffixe)
 {
-    return u' ' + FPagePrincipale->TitrePage30 + suffixe;
+    return u' ' + FPagePrincipale->services().TitrePage30 + suffixe;
 }
 
 } // namespace
@@ -418,7 +414,7 @@ void TestPagesItems::fermetureArreteLeSon()
     ProgrammeTest programme;
     programme.ecrireSon(QStringLiteral("ba.mp3"));
     programme.demarrer();
-    FPagePrincipale->JouerSon(programme.repertoire() + QStringLiteral("sons/ba.mp3"));
+    FPagePrincipale->services().JouerSon(programme.repertoire() + QStringLiteral("sons/ba.mp3"));
     QCOMPARE(programme.son->joues.size(), 1);
     const int avant = programme.son->arrets;
     TFPageItems *p = page(classe);

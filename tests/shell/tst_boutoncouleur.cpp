@@ -2,12 +2,9 @@
 
 #include <QtTest>
 
-namespace {
+#include "Outils.h"
 
-TCouleur couleurEn(const QImage &image, QPoint p)
-{
-    return depuisQColor(QColor(image.pixel(p)));
-}
+namespace {
 
 class CompteurPeintures : public QObject
 {

@@ -1,23 +1,27 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
-#include "BoutonImage.h"
-#include "Fenetres.h"
-#include "Minuteur.h"
+#include "Outils.h"
+
 #include "ProgrammeTest.h"
-#include "TFFinExercice.h"
-#include "TFFinProgramme.h"
-#include "TFPagePrincipale.h"
-#include "TFPagePrincipale2.h"
+#include "app/Fenetres.h"
+#include "app/TFPagePrincipale.h"
+#include "app/TFPagePrincipale2.h"
+#include "shell/BoutonImage.h"
+#include "shell/Minuteur.h"
+#include "shell/Services.h"
+#include "shell/TFFinExercice.h"
+#include "shell/TFFinProgramme.h"
 
 namespace {
 // A page that counts its activations and can open the end dialog over itself.
 class PageEssai : public Page
 {
 public:
-    PageEssai() : Page(QStringLiteral("TFPagePrincipale2")) {}
+    explicit PageEssai(Services &services) : Page(services, QStringLiteral("TFPagePrincipale2")) {}
     int activations = 0;
     int fermetures = 0;
 
@@ -29,13 +33,6 @@ protected:
 bool couverte(QWidget *w)
 {
     return w->findChild<QFrame *>(QStringLiteral("DisableFrame"), Qt::FindDirectChildrenOnly) != nullptr;
-}
-
-void cliquer(QWidget *fenetre, const char *nom)
-{
-    auto *b = fenetre->findChild<QAbstractButton *>(QLatin1String(nom));
-    QVERIFY2(b, nom);
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 } // namespace
 
@@ -55,6 +52,7 @@ private slots:
     void colorerBoutonCouleurChaude();
     void jouerSonIgnoreUnFichierAbsent();
     void activationUneFoisParAffichage();
+    void fenetreDetruitePendantSonAffichage();
     void echapEtRetourFermentLaPage();
     void questionQuitterSurTroisPagesNonRestaure();
     void questionQuitterOuiTermine();
@@ -105,13 +103,14 @@ void TestFondation::listeDeCreationDansLOrdre()
     const auto &liste = listeCreation();
     QCOMPARE(liste.size(), std::size_t(52));
     QSet<QString> noms;
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        QCOMPARE(liste[i].rang, int(i) + 1);
-        noms.insert(QLatin1String(liste[i].classe));
-    }
+    for (const auto &entree : liste)
+        noms.insert(QLatin1String(entree.classe));
     QCOMPARE(noms.size(), 52);
     QCOMPARE(QLatin1String(liste.front().classe), QLatin1String("TFPagePrincipale"));
+    QCOMPARE(QLatin1String(liste[1].classe), QLatin1String("TFApp"));
+    QCOMPARE(QLatin1String(liste[27].classe), QLatin1String("TFLectureOrdreTNI"));
     QCOMPARE(QLatin1String(liste[48].classe), QLatin1String("TFparam"));
+    QCOMPARE(QLatin1String(liste[51].classe), QLatin1String("TFAIDEPage3Dictees"));
 }
 
 void TestFondation::chaqueFenetreTrouveSesControles()
@@ -137,12 +136,12 @@ void TestFondation::parametresParDefautSansFichier()
     QFile f(programme.repertoire() + QStringLiteral("param.ini"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("0\r\n0\r\n32768\r\n255\r\n16777215\r\n"));
-    QCOMPARE(FPagePrincipale->CouleurFond, 32768);
-    QCOMPARE(FPagePrincipale->CouleurPolice, 255);
-    QCOMPARE(FPagePrincipale->CouleurBlanc, 0xFFFFFF);
+    QCOMPARE(FPagePrincipale->services().CouleurFond, 32768);
+    QCOMPARE(FPagePrincipale->services().CouleurPolice, 255);
+    QCOMPARE(FPagePrincipale->services().CouleurBlanc, 0xFFFFFF);
     QCOMPARE(FPagePrincipale->PanelPage->pos(), QPoint(0, 0));
     QCOMPARE(FPagePrincipale->palette().color(QPalette::Window), QColor(0, 128, 0));
-    QCOMPARE(FPagePrincipale->CurseurSurligneur5, 8);
+    QCOMPARE(FPagePrincipale->services().CurseurSurligneur5, 8);
     QCOMPARE(FPagePrincipale2->labelTitre->text(), QStringLiteral(" Leçon 16 page 31 démonstration "));
 }
 
@@ -153,10 +152,10 @@ void TestFondation::ligneDeParametreInvalideGardeLesDefauts()
     programme.demarrer();
     QCOMPARE(programme.erreurs, QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte.")});
     // What was read stays; the rest takes the defaults, and the lesson goes on.
-    QCOMPARE(FPagePrincipale->CouleurFond, 255);
-    QCOMPARE(FPagePrincipale->CouleurPolice, 255);
+    QCOMPARE(FPagePrincipale->services().CouleurFond, 255);
+    QCOMPARE(FPagePrincipale->services().CouleurPolice, 255);
     QCOMPARE(FPagePrincipale->PanelPage->pos(), QPoint(40, 30));
-    QCOMPARE(FPagePrincipale->NumLecon, QStringLiteral("16"));
+    QCOMPARE(FPagePrincipale->services().NumLecon, QStringLiteral("16"));
     QCOMPARE(FPagePrincipale2->PanelPage->pos(), QPoint(40, 30));
     QFile f(programme.repertoire() + QStringLiteral("param.ini"));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -177,7 +176,7 @@ void TestFondation::afficherTitreMesureLeTexte()
     ProgrammeTest programme;
     programme.demarrer();
     QLabel *titre = FPagePrincipale2->labelTitre;
-    FPagePrincipale->AfficherTitre(titre, texte);
+    FPagePrincipale->services().AfficherTitre(titre, texte);
     QCOMPARE(titre->text(), texte);
     QCOMPARE(titre->width(), QFontMetrics(titre->font()).horizontalAdvance(texte));
     QVERIFY(titre->width() > 0);
@@ -202,11 +201,11 @@ void TestFondation::jouerSonIgnoreUnFichierAbsent()
     programme.ecrireSon(QStringLiteral("bon.mp3"));
     programme.demarrer();
     const QString bon = programme.repertoire() + QStringLiteral("sons/bon.mp3");
-    FPagePrincipale->JouerSon(bon);
-    FPagePrincipale->JouerSon(programme.repertoire() + QStringLiteral("sons/absent.mp3"));
+    FPagePrincipale->services().JouerSon(bon);
+    FPagePrincipale->services().JouerSon(programme.repertoire() + QStringLiteral("sons/absent.mp3"));
     QCOMPARE(programme.son->joues, QStringList{bon});
     QCOMPARE(programme.son->arrets, 0);
-    FPagePrincipale->JouerSon(bon);
+    FPagePrincipale->services().JouerSon(bon);
     QCOMPARE(programme.son->joues.size(), 2);
     QCOMPARE(programme.son->arrets, 1); // the first is stopped before the second starts
 }
@@ -215,7 +214,7 @@ void TestFondation::activationUneFoisParAffichage()
 {
     ProgrammeTest programme;
     programme.demarrer();
-    PageEssai page;
+    PageEssai page(programme.services());
     page.FormCreate();
     bool finVue = false;
     pendantAffichage(&page, [&] {
@@ -235,6 +234,19 @@ void TestFondation::activationUneFoisParAffichage()
     pendantAffichage(&page, [&] { page.Close(); });
     page.ShowModal();
     QCOMPARE(page.activations, 2);
+    QVERIFY(Fenetre::pileModale().isEmpty());
+}
+
+void TestFondation::fenetreDetruitePendantSonAffichage()
+{
+    // One page on its own, without the rest of the program.
+    ProgrammeTest programme;
+    auto *page = new PageEssai(programme.services());
+    page->FormCreate();
+    const QPointer<PageEssai> vivante(page);
+    pendantAffichage(page, [page] { delete page; });
+    QCOMPARE(page->ShowModal(), int(Fenetre::mrCancel));
+    QVERIFY(!vivante);
     QVERIFY(Fenetre::pileModale().isEmpty());
 }
 
@@ -263,7 +275,7 @@ void TestFondation::questionQuitterSurTroisPagesNonRestaure()
     ProgrammeTest programme;
     programme.demarrer();
     FPagePrincipale->show();
-    PageEssai essai;
+    PageEssai essai(programme.services());
     essai.FormCreate();
     bool question = false;
     pendantAffichage(FPagePrincipale2, [&] {
@@ -297,7 +309,7 @@ void TestFondation::questionQuitterOuiTermine()
     ProgrammeTest programme;
     programme.demarrer();
     FPagePrincipale->show();
-    PageEssai essai;
+    PageEssai essai(programme.services());
     essai.FormCreate();
     pendantAffichage(FPagePrincipale2, [&] {
         pendantAffichage(&essai, [&] {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Raises the running copy for a second start.
+void ramenerAuPremierPlan();

@@ -1,0 +1,125 @@
+#include "app/Fenetres.h"
+
+#include "app/TFPagePrincipale.h"
+#include "app/TFPagePrincipale2.h"
+#include "reading/TFLectureAleatoireFlash.h"
+#include "reading/TFLectureAleatoireFlashPhrases.h"
+#include "reading/TFLectureAleatoireTNI.h"
+#include "reading/TFLectureOrdreTNI.h"
+#include "reading/TFLecturePhrasesAleatoireTNI.h"
+#include "reading/TFLecturePhrasesOrdreTNI.h"
+#include "reading/TFPageMots1.h"
+#include "reading/TFPageMots2.h"
+#include "reading/TFPageSyllabes1.h"
+#include "reading/TFPageSyllabes2.h"
+#include "reading/TFPhrases.h"
+#include "reading/TFPhrasesN2.h"
+#include "shell/Registre.h"
+#include "shell/TFFinExercice.h"
+#include "shell/TFFinProgramme.h"
+
+namespace {
+template <class T>
+EntreeCreation creer(const char *classe, T *&reference)
+{
+    return {classe,
+            [&reference](Services &services) -> Fenetre * {
+                reference = new T(services);
+                return reference;
+            },
+            [&reference] { reference = nullptr; }};
+}
+
+EntreeCreation absente(const char *classe)
+{
+    return {classe, nullptr, nullptr};
+}
+
+std::vector<Fenetre *> &creees()
+{
+    static std::vector<Fenetre *> c;
+    return c;
+}
+} // namespace
+
+const std::vector<EntreeCreation> &listeCreation()
+{
+    static const std::vector<EntreeCreation> liste{
+        creer("TFPagePrincipale", FPagePrincipale),
+        absente("TFApp"),
+        creer("TFPagePrincipale2", FPagePrincipale2),
+        absente("TFPageTexte1"),
+        absente("TFPageTexte2"),
+        absente("TFPageDictees"),
+        absente("TFPagePrepDictee1"),
+        absente("TFPagePrepDictee2"),
+        absente("TFPagePrepDictee3"),
+        creer("TFFinExercice", FFinExercice),
+        creer("TFFinProgramme", FFinProgramme),
+        creer("TFPageMots2", FPageMots2),
+        creer("TFPageSyllabes2", FPageSyllabes2),
+        creer("TFPhrasesN2", FPhrasesN2),
+        absente("TFPageArticulonsTNI"),
+        absente("TFEcritureLettre2"),
+        absente("TFEcritureLettre1"),
+        absente("TFRecommandationsGenerales"),
+        absente("TFAIDEPagePrincipale"),
+        creer("TFPageSyllabes1", FPageSyllabes1),
+        absente("TFAIDEPageSyllabes"),
+        creer("TFPhrases", FPhrases),
+        creer("TFPageMots1", FPageMots1),
+        absente("TFAIDEPageMots"),
+        absente("TFAIDEPageArticulons"),
+        absente("TFGuideSyllabes"),
+        absente("TFAIDEPageLectureOrdre"),
+        creer("TFLectureOrdreTNI", FLectureOrdreTNI),
+        creer("TFLectureAleatoireFlash", FLectureAleatoireFlash),
+        absente("TFAIDEPageLectureFlash"),
+        creer("TFLectureAleatoireFlashPhrases", FLectureAleatoireFlashPhrases),
+        creer("TFLecturePhrasesOrdreTNI", FLecturePhrasesOrdreTNI),
+        creer("TFLecturePhrasesAleatoireTNI", FLecturePhrasesAleatoireTNI),
+        creer("TFLectureAleatoireTNI", FLectureAleatoireTNI),
+        absente("TFGuidePhrases"),
+        absente("TFGuideMots"),
+        absente("TFAIDEPageEcriture"),
+        absente("TFGuideTextes"),
+        absente("TFGuideDictee"),
+        absente("TFDicteeM"),
+        absente("TFAIDEPageDicteeMotsClavier"),
+        absente("TFAIDEPageDictee"),
+        absente("TFDicteeMAM"),
+        absente("TFAIDEPageDicteeEntiere"),
+        absente("TFDicteeManuscriteMAM"),
+        absente("TFAIDEPageDicteeManuscrite"),
+        absente("TFAIDEPageDicteeManuscriteEntiere"),
+        absente("TFRecommandationsTNI"),
+        absente("TFparam"),
+        absente("TFAIDEParam"),
+        absente("TFAIDEPagePhrases"),
+        absente("TFAIDEPage3Dictees"),
+    };
+    return liste;
+}
+
+void CreerFenetres(Services &services)
+{
+    for (const auto &entree : listeCreation()) {
+        if (!entree.creer)
+            continue;
+        Fenetre *f = entree.creer(services);
+        creees().push_back(f);
+        Registre::enregistrer(QLatin1String(entree.classe), f);
+        f->FormCreate();
+    }
+}
+
+void DetruireFenetres()
+{
+    Registre::oublier();
+    for (auto it = creees().rbegin(); it != creees().rend(); ++it)
+        delete *it;
+    creees().clear();
+    for (const auto &entree : listeCreation())
+        if (entree.oublier)
+            entree.oublier();
+}

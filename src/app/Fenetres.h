@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class Fenetre;
+class Services;
+
+// One slot of the creation list. Windows of this edition have a factory; the
+// others keep their place in the order.
+struct EntreeCreation
+{
+    const char *classe;
+    // Builds the window and sets its global reference.
+    std::function<Fenetre *(Services &)> creer;
+    // Clears the global reference again.
+    std::function<void()> oublier;
+};
+
+const std::vector<EntreeCreation> &listeCreation();
+// Creates every window of the list, hidden, in order: the window's layout,
+// then its creation step. An error in a creation step is reported and start-up
+// goes on with the next window. Every window is registered by class name.
+void CreerFenetres(Services &services);
+// Destroys them again (tests build the program several times).
+void DetruireFenetres();

@@ -1,0 +1,29 @@
+#include <QApplication>
+
+#include "app/Demarrage.h"
+#include "app/Fenetres.h"
+#include "app/TFPagePrincipale.h"
+#include "shell/Application.h"
+#include "shell/InstanceUnique.h"
+#include "shell/Services.h"
+
+int main(int argc, char *argv[])
+{
+    preparerPlateforme();
+    QApplication application(argc, argv);
+    preparerApplication(application);
+
+    // A second start of the same program file hands over and ends before
+    // anything is read or shown.
+    InstanceUnique garde(QCoreApplication::applicationFilePath());
+    if (garde.confierAInstanceExistante(QCoreApplication::arguments().mid(1)))
+        return 0;
+    QObject::connect(&garde, &InstanceUnique::argumentsRecus, [] { ramenerAuPremierPlan(); });
+
+    Services services;
+    CreerFenetres(services);
+    FPagePrincipale->show();
+    const int code = application.exec();
+    DetruireFenetres();
+    return code;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+// Prepares the application object: fonts, resources, the X11 platform choice.
+void preparerPlateforme();
+void preparerApplication(QApplication &application);

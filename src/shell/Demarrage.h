@@ -1,9 +1,0 @@
-#pragma once
-
-class QApplication;
-
-// Prepares the application object: fonts, resources, the X11 platform choice.
-void preparerPlateforme();
-void preparerApplication(QApplication &application);
-// Raises the running copy for a second start.
-void ramenerAuPremierPlan();

@@ -1,0 +1,163 @@
+#include "core/ErreurExecution.h"
+#include "core/Fichiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFichiers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decoderWindows1252_data();
+    void decoderWindows1252();
+    void decouperLignes_data();
+    void decouperLignes();
+    void cheminDans_data();
+    void cheminDans();
+    void lireFichierEchoue_data();
+    void lireFichierEchoue();
+    void ecrireFichierAtomique();
+    void ecrireEchoue_data();
+    void ecrireEchoue();
+};
+
+void TestFichiers::decoderWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("texte");
+
+    QTest::newRow("ascii") << QByteArray("le chat $") << "le chat $";
+    QTest::newRow("e aigu E9") << QByteArray("\xE9t\xE9") << QStringLiteral("été");
+    QTest::newRow("euro 80") << QByteArray("\x80") << QStringLiteral("€");
+    QTest::newRow("points de suspension 85") << QByteArray("\x85") << QStringLiteral("…");
+    QTest::newRow("oe 9C") << QByteArray("\x9C") << QStringLiteral("œ");
+    QTest::newRow("Y trema 9F") << QByteArray("\x9F") << QStringLiteral("Ÿ");
+    QTest::newRow("apostrophe 92") << QByteArray("l\x92") << QStringLiteral("l’");
+    QTest::newRow("non attribue 81") << QByteArray("\x81") << QString(QChar(0x81));
+    QTest::newRow("espace insecable A0") << QByteArray("\xA0") << QString(QChar(0xA0));
+    QTest::newRow("y trema FF") << QByteArray("\xFF") << QStringLiteral("ÿ");
+    QTest::newRow("octet nul") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
+}
+
+void TestFichiers::decoderWindows1252()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, texte);
+    QCOMPARE(::decoderWindows1252(octets), texte);
+}
+
+void TestFichiers::decouperLignes_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("lignes");
+
+    QTest::newRow("vide") << "" << QStringList{""};
+    QTest::newRow("sans fin de ligne") << "a" << QStringList{"a"};
+    QTest::newRow("CR LF final") << "a\r\n" << QStringList{"a"};
+    QTest::newRow("CR LF") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("LF") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("CR seul") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("ligne vide au milieu") << "a\r\n\r\nb\r\n" << QStringList{"a", "", "b"};
+    QTest::newRow("ligne vide a la fin") << "a\r\n\r\n" << QStringList{"a", ""};
+    QTest::newRow("une fin de ligne seule") << "\r\n" << QStringList{""};
+    QTest::newRow("LF puis CR") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("blancs gardes") << " a \t\r\n" << QStringList{" a \t"};
+}
+
+void TestFichiers::decouperLignes()
+{
+    QFETCH(QString, texte);
+    QFETCH(QStringList, lignes);
+    QCOMPARE(::decouperLignes(texte), lignes);
+}
+
+void TestFichiers::cheminDans_data()
+{
+    QTest::addColumn<QString>("repertoire");
+    QTest::addColumn<QString>("chemin");
+
+    QTest::newRow("avec separateur") << "/lecon/" << "/lecon/param.ini";
+    QTest::newRow("sans separateur") << "/lecon" << "/lecon/param.ini";
+    QTest::newRow("separateur Windows") << "C:\\lecon\\" << "C:\\lecon\\param.ini";
+    QTest::newRow("vide") << "" << "param.ini";
+}
+
+void TestFichiers::cheminDans()
+{
+    QFETCH(QString, repertoire);
+    QFETCH(QString, chemin);
+    QCOMPARE(::cheminDans(repertoire, "param.ini"), chemin);
+}
+
+void TestFichiers::lireFichierEchoue_data()
+{
+    QTest::addColumn<QString>("relatif");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("absent") << "absent.txt" << "Fichier introuvable";
+    QTest::newRow("dossier absent") << "absent/a.txt" << "Fichier introuvable";
+    QTest::newRow("un dossier") << "dossier" << "Accès au fichier refusé";
+}
+
+void TestFichiers::lireFichierEchoue()
+{
+    QFETCH(QString, relatif);
+    QFETCH(QString, message);
+
+    QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir("dossier"));
+    try {
+        lireFichier(dossier.filePath(relatif));
+        QFAIL("no error raised");
+    } catch (const ErreurExecution &erreur) {
+        QCOMPARE(erreur.message(), message);
+        QCOMPARE(erreur.nature(), ErreurExecution::Nature::EntreeSortie);
+    }
+}
+
+void TestFichiers::ecrireFichierAtomique()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("f.txt");
+    const QByteArray long_("une longue ligne\r\nune autre\r\n");
+    ::ecrireFichierAtomique(chemin, long_);
+    QCOMPARE(lireFichier(chemin), long_);
+
+    // A shorter content replaces the whole file, nothing of the old one stays.
+    ::ecrireFichierAtomique(chemin, "1\r\n");
+    QCOMPARE(lireFichier(chemin), QByteArray("1\r\n"));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"f.txt"});
+}
+
+void TestFichiers::ecrireEchoue_data()
+{
+    QTest::addColumn<QString>("relatif");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("dossier absent") << "absent/f.txt" << "Fichier introuvable";
+    QTest::newRow("un dossier a sa place") << "dossier" << "Accès au fichier refusé";
+}
+
+void TestFichiers::ecrireEchoue()
+{
+    QFETCH(QString, relatif);
+    QFETCH(QString, message);
+
+    QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir("dossier"));
+    try {
+        ::ecrireFichierAtomique(dossier.filePath(relatif), "x");
+        QFAIL("no error raised");
+    } catch (const ErreurExecution &erreur) {
+        QCOMPARE(erreur.message(), message);
+    }
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"dossier"});
+}
+
+QTEST_GUILESS_MAIN(TestFichiers)
+#include "tst_fichiers.moc"
