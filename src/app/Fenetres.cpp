@@ -2,6 +2,16 @@
 
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
+#include "help/TFGuideDictee.h"
+#include "help/TFGuideMots.h"
+#include "help/TFGuidePhrases.h"
+#include "help/TFGuideSyllabes.h"
+#include "help/TFGuideTextes.h"
+#include "help/TFRecommandationsGenerales.h"
+#include "help/TFRecommandationsTNI.h"
+#include "reading/TFPageArticulonsTNI.h"
+#include "reading/TFPageTexte1.h"
+#include "reading/TFPageTexte2.h"
 #include "reading/TFLectureAleatoireFlash.h"
 #include "reading/TFLectureAleatoireFlashPhrases.h"
 #include "reading/TFLectureAleatoireTNI.h"
@@ -48,8 +58,8 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPagePrincipale", FPagePrincipale),
         absente("TFApp"),
         creer("TFPagePrincipale2", FPagePrincipale2),
-        absente("TFPageTexte1"),
-        absente("TFPageTexte2"),
+        creer("TFPageTexte1", FPageTexte1),
+        creer("TFPageTexte2", FPageTexte2),
         absente("TFPageDictees"),
         absente("TFPagePrepDictee1"),
         absente("TFPagePrepDictee2"),
@@ -59,10 +69,10 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPageMots2", FPageMots2),
         creer("TFPageSyllabes2", FPageSyllabes2),
         creer("TFPhrasesN2", FPhrasesN2),
-        absente("TFPageArticulonsTNI"),
+        creer("TFPageArticulonsTNI", FPageArticulonsTNI),
         absente("TFEcritureLettre2"),
         absente("TFEcritureLettre1"),
-        absente("TFRecommandationsGenerales"),
+        creer("TFRecommandationsGenerales", FRecommandationsGenerales),
         absente("TFAIDEPagePrincipale"),
         creer("TFPageSyllabes1", FPageSyllabes1),
         absente("TFAIDEPageSyllabes"),
@@ -70,7 +80,7 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPageMots1", FPageMots1),
         absente("TFAIDEPageMots"),
         absente("TFAIDEPageArticulons"),
-        absente("TFGuideSyllabes"),
+        creer("TFGuideSyllabes", FGuideSyllabes),
         absente("TFAIDEPageLectureOrdre"),
         creer("TFLectureOrdreTNI", FLectureOrdreTNI),
         creer("TFLectureAleatoireFlash", FLectureAleatoireFlash),
@@ -79,11 +89,11 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFLecturePhrasesOrdreTNI", FLecturePhrasesOrdreTNI),
         creer("TFLecturePhrasesAleatoireTNI", FLecturePhrasesAleatoireTNI),
         creer("TFLectureAleatoireTNI", FLectureAleatoireTNI),
-        absente("TFGuidePhrases"),
-        absente("TFGuideMots"),
+        creer("TFGuidePhrases", FGuidePhrases),
+        creer("TFGuideMots", FGuideMots),
         absente("TFAIDEPageEcriture"),
-        absente("TFGuideTextes"),
-        absente("TFGuideDictee"),
+        creer("TFGuideTextes", FGuideTextes),
+        creer("TFGuideDictee", FGuideDictee),
         absente("TFDicteeM"),
         absente("TFAIDEPageDicteeMotsClavier"),
         absente("TFAIDEPageDictee"),
@@ -92,7 +102,7 @@ const std::vector<EntreeCreation> &listeCreation()
         absente("TFDicteeManuscriteMAM"),
         absente("TFAIDEPageDicteeManuscrite"),
         absente("TFAIDEPageDicteeManuscriteEntiere"),
-        absente("TFRecommandationsTNI"),
+        creer("TFRecommandationsTNI", FRecommandationsTNI),
         absente("TFparam"),
         absente("TFAIDEParam"),
         absente("TFAIDEPagePhrases"),

@@ -8,6 +8,9 @@
 #include "app/TFPagePrincipale2.h"
 #include "core/Chemins.h"
 #include "core/Param.h"
+#include "help/TFRecommandationsGenerales.h"
+#include "help/TFRecommandationsTNI.h"
+#include "reading/TFPageArticulonsTNI.h"
 #include "reading/TFPageMots1.h"
 #include "reading/TFPageSyllabes1.h"
 #include "reading/TFPhrases.h"
@@ -100,6 +103,21 @@ void TFPagePrincipale::cablerBoutons()
         connect(b, &QAbstractButton::clicked, this, [] {
             if (FPageMots1)
                 FPageMots1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnArticulons")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FPageArticulonsTNI)
+                FPageArticulonsTNI->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnRecommandationsGenerales")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FRecommandationsGenerales)
+                FRecommandationsGenerales->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnREcommandationTNI")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FRecommandationsTNI)
+                FRecommandationsTNI->ShowModal();
         });
     if (auto *b = controle<BoutonImage>(QStringLiteral("btnPhrases")))
         connect(b, &QAbstractButton::clicked, this, [] {

@@ -209,13 +209,19 @@ private:
             return;
         }
         if (j.nom == "pict") {
+            // A picture inside a picture is not one: skip it whole.
+            if (m_image) {
+                etat().destination = Destination::Ignoree;
+                return;
+            }
             etat().destination = Destination::Image;
             m_image = Image{};
             m_image->profondeur = m_pile.size();
             return;
         }
         if (etat().destination == Destination::Image) {
-            motImage(j);
+            if (m_image)
+                motImage(j);
             return;
         }
         motTexte(j);
@@ -330,7 +336,7 @@ private:
                 m_nomPolice.append(static_cast<char>(o));
             return;
         case Destination::Image:
-            if (m_image->hex.size() < k_imageMax && std::isxdigit(o))
+            if (m_image && m_image->hex.size() < k_imageMax && std::isxdigit(o))
                 m_image->hex.append(static_cast<char>(o));
             return;
         case Destination::Texte:

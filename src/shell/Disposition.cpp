@@ -17,6 +17,7 @@
 #include "shell/BoutonImage.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
+#include "shell/VueTexteRiche.h"
 
 Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
 
@@ -85,6 +86,8 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
         l->setScaledContents(true);
         return l;
     }
+    if (type == u"TexteRiche")
+        return new VueTexteRiche(parent);
     if (type == u"Combo") {
         auto *c = new QComboBox(parent);
         for (const auto &e : d.value(u"elements").toArray())

@@ -15,17 +15,6 @@ Q_LOGGING_CATEGORY(lcVueTexte, "lecon.vuetexte")
 
 namespace {
 
-// The documents name the fonts they were written with; these stand in for
-// them on this system.
-QString familleLocale(const QString &nom)
-{
-    if (nom.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
-    if (nom.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Sans");
-    return nom;
-}
-
 // The wait cursor for as long as the desktop takes to start the browser.
 class CurseurAttente
 {
@@ -61,7 +50,9 @@ VueTexteRiche::VueTexteRiche(QWidget *parent)
 
 bool VueTexteRiche::chargerRtf(const QByteArray &rtf)
 {
-    const bool lu = LecteurRtf(familleLocale).lire(rtf, *document());
+    // The documents name Verdana and MS Sans Serif; the program's font
+    // substitutions stand the free fonts in for them.
+    const bool lu = LecteurRtf().lire(rtf, *document());
     if (m_detectionLiens)
         marquerLiens();
     return lu;

@@ -280,6 +280,7 @@ void TestLecteurRtf::imageIlliseible_data()
     QTest::newRow("hex tronqué") << ("{\\rtf1 a{\\pict\\pngblip " + hex.left(hex.size() / 2 + 1) + "}b}");
     QTest::newRow("pas du png") << QByteArray("{\\rtf1 a{\\pict\\pngblip 0102030405}b}");
     QTest::newRow("métafichier non lu") << ("{\\rtf1 a{\\pict\\wmetafile8 " + hex + "}b}");
+    QTest::newRow("image dans une image") << ("{\\rtf1 a{\\pict\\pngblip{\\pict\\pngblip " + hex + "}0102}b}");
     QTest::newRow("image jamais fermée") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e");
 }
 
