@@ -55,6 +55,9 @@ bool VueTexteRiche::chargerRtf(const QByteArray &rtf)
     const bool lu = LecteurRtf().lire(rtf, *document());
     if (m_detectionLiens)
         marquerLiens();
+    // The reader's insertions carried the view's own cursor to the end; a
+    // text is first shown from its beginning.
+    setTextCursor(QTextCursor(document()));
     return lu;
 }
 
@@ -92,6 +95,7 @@ bool VueTexteRiche::remplacer(const QString &marque, const QString &texte)
     if (trouve.isNull())
         return false;
     trouve.insertText(texte);
+    setTextCursor(QTextCursor(document()));
     return true;
 }
 

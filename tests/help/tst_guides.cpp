@@ -257,6 +257,14 @@ void TestGuides::recommandationsTNI()
                 QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>().isNull());
             }
     QCOMPARE(images, (QList<QSizeF>{QSizeF(755, 283), QSizeF(41, 42)}));
+    // Shown from its beginning, although the path went in at its end.
+    pendantAffichage(page.get(), [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QTRY_VERIFY(page->wwDBRichEdit1->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(page->wwDBRichEdit1->verticalScrollBar()->value(), 0);
+        page->Close();
+    });
+    page->ShowModal();
 }
 
 void TestGuides::ouvreurs_data()

@@ -115,6 +115,11 @@ void TestVueTexteRiche::barreSeulementSiLeTexteDepasse()
     QVERIFY(!vue.verticalScrollBar()->isVisible());
     vue.chargerRtf(long_(40));
     QTRY_VERIFY(vue.verticalScrollBar()->isVisible());
+    // A text is shown from its beginning.
+    QCOMPARE(vue.verticalScrollBar()->value(), 0);
+    QVERIFY(vue.remplacer(QStringLiteral("ligne"), QStringLiteral("début")));
+    QApplication::processEvents();
+    QCOMPARE(vue.verticalScrollBar()->value(), 0);
 }
 
 void TestVueTexteRiche::sansBarre()
