@@ -2,6 +2,13 @@
 
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
+#include "dictation/TFDicteeM.h"
+#include "dictation/TFDicteeMAM.h"
+#include "dictation/TFDicteeManuscriteMAM.h"
+#include "dictation/TFPageDictees.h"
+#include "dictation/TFPagePrepDictee1.h"
+#include "dictation/TFPagePrepDictee2.h"
+#include "dictation/TFPagePrepDictee3.h"
 #include "help/TFGuideDictee.h"
 #include "help/TFGuideMots.h"
 #include "help/TFGuidePhrases.h"
@@ -9,24 +16,26 @@
 #include "help/TFGuideTextes.h"
 #include "help/TFRecommandationsGenerales.h"
 #include "help/TFRecommandationsTNI.h"
-#include "reading/TFPageArticulonsTNI.h"
-#include "reading/TFPageTexte1.h"
-#include "reading/TFPageTexte2.h"
 #include "reading/TFLectureAleatoireFlash.h"
 #include "reading/TFLectureAleatoireFlashPhrases.h"
 #include "reading/TFLectureAleatoireTNI.h"
 #include "reading/TFLectureOrdreTNI.h"
 #include "reading/TFLecturePhrasesAleatoireTNI.h"
 #include "reading/TFLecturePhrasesOrdreTNI.h"
+#include "reading/TFPageArticulonsTNI.h"
 #include "reading/TFPageMots1.h"
 #include "reading/TFPageMots2.h"
 #include "reading/TFPageSyllabes1.h"
 #include "reading/TFPageSyllabes2.h"
+#include "reading/TFPageTexte1.h"
+#include "reading/TFPageTexte2.h"
 #include "reading/TFPhrases.h"
 #include "reading/TFPhrasesN2.h"
 #include "shell/Registre.h"
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
+#include "writing/TFEcritureLettre1.h"
+#include "writing/TFEcritureLettre2.h"
 
 namespace {
 template <class T>
@@ -60,18 +69,18 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPagePrincipale2", FPagePrincipale2),
         creer("TFPageTexte1", FPageTexte1),
         creer("TFPageTexte2", FPageTexte2),
-        absente("TFPageDictees"),
-        absente("TFPagePrepDictee1"),
-        absente("TFPagePrepDictee2"),
-        absente("TFPagePrepDictee3"),
+        creer("TFPageDictees", FPageDictees),
+        creer("TFPagePrepDictee1", FPagePrepDictee1),
+        creer("TFPagePrepDictee2", FPagePrepDictee2),
+        creer("TFPagePrepDictee3", FPagePrepDictee3),
         creer("TFFinExercice", FFinExercice),
         creer("TFFinProgramme", FFinProgramme),
         creer("TFPageMots2", FPageMots2),
         creer("TFPageSyllabes2", FPageSyllabes2),
         creer("TFPhrasesN2", FPhrasesN2),
         creer("TFPageArticulonsTNI", FPageArticulonsTNI),
-        absente("TFEcritureLettre2"),
-        absente("TFEcritureLettre1"),
+        creer("TFEcritureLettre2", FEcritureLettre2),
+        creer("TFEcritureLettre1", FEcritureLettre1),
         creer("TFRecommandationsGenerales", FRecommandationsGenerales),
         absente("TFAIDEPagePrincipale"),
         creer("TFPageSyllabes1", FPageSyllabes1),
@@ -94,12 +103,12 @@ const std::vector<EntreeCreation> &listeCreation()
         absente("TFAIDEPageEcriture"),
         creer("TFGuideTextes", FGuideTextes),
         creer("TFGuideDictee", FGuideDictee),
-        absente("TFDicteeM"),
+        creer("TFDicteeM", FDicteeM),
         absente("TFAIDEPageDicteeMotsClavier"),
         absente("TFAIDEPageDictee"),
-        absente("TFDicteeMAM"),
+        creer("TFDicteeMAM", FDicteeMAM),
         absente("TFAIDEPageDicteeEntiere"),
-        absente("TFDicteeManuscriteMAM"),
+        creer("TFDicteeManuscriteMAM", FDicteeManuscriteMAM),
         absente("TFAIDEPageDicteeManuscrite"),
         absente("TFAIDEPageDicteeManuscriteEntiere"),
         creer("TFRecommandationsTNI", FRecommandationsTNI),

@@ -1,5 +1,6 @@
 #include "app/TFPagePrincipale2.h"
 
+#include "dictation/TFPageDictees.h"
 #include "reading/TFPageTexte1.h"
 #include "reading/TFPageTexte2.h"
 #include "shell/BoutonImage.h"
@@ -16,6 +17,11 @@ TFPagePrincipale2::TFPagePrincipale2(Services &services) : Page(services, QStrin
         connect(b, &QAbstractButton::clicked, this, [] {
             if (FPageTexte2)
                 FPageTexte2->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnDictees")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FPageDictees)
+                FPageDictees->ShowModal();
         });
 }
 
