@@ -99,6 +99,15 @@ touche Escape
 attendre_pixel 30 300 "$BLANC" || echec "Esc does not close the texts guide"
 clic 959 $BAS
 attendre_pixel 60 420 "255,253,246" || echec "back from text 2 does not show page 31"
+# The dictation guide, from the dictation menu of page 31.
+clic 400 600
+attendre_pixel 10 300 "$VERT" && attendre_pixel 20 300 "$BLANC" || echec "the dictation menu is not shown"
+clic 185 674
+attendre_pixel 380 51 "0,0,0" || echec "no guide from the dictation menu"
+touche Escape
+attendre_pixel 20 300 "$BLANC" || echec "Esc does not close the dictation guide"
+clic 956 674
+attendre_pixel 60 420 "255,253,246" || echec "back from the dictation menu does not show page 31"
 clic 956 674
 attendre_pixel 60 420 "$PRINCIPALE" || echec "page 31 does not return to the main page"
 

@@ -282,6 +282,7 @@ void TestGuides::ouvreurs_data()
     QTest::newRow("guide des syllabes") << "TFPageSyllabes1" << "btnGuideSyllabe" << "TFGuideSyllabes";
     QTest::newRow("guide des mots") << "TFPageMots1" << "btnGuideSyllabe" << "TFGuideMots";
     QTest::newRow("guide des phrases") << "TFPhrases" << "btnGuideSyllabe" << "TFGuidePhrases";
+    QTest::newRow("guide de la dictée") << "TFPageDictees" << "btnRecommandationsGenerales" << "TFGuideDictee";
 }
 
 void TestGuides::ouvreurs()
