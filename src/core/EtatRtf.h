@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTextBlockFormat>
@@ -41,6 +42,13 @@ constexpr qreal pixels(int twips)
 {
     return twips / 15.0;
 }
+
+constexpr int k_interligneMax = 2400; // ten lines
+
+// Applies a formatting control word (\b, \fs, \qc, \li, \sl, \tx, \plain,
+// \pard...) to the group's state, its number bounded; false when the word is
+// not one of them. \plain returns to policeDefaut.
+bool appliquer(Caractere &c, Paragraphe &p, const QByteArray &mot, bool aParametre, int n, int policeDefaut);
 
 QTextCharFormat formatCaractere(const Caractere &c, const QString &famille);
 QTextBlockFormat formatParagraphe(const Paragraphe &p);

@@ -47,7 +47,6 @@ struct Image
 
 constexpr qsizetype k_imageMax = 32 * 1024 * 1024; // hex digits
 constexpr int k_policesMax = 1000;
-constexpr int k_interligneMax = 2400;
 
 // Destinations that hold no text to show.
 const QSet<QByteArray> &destinationsIgnorees()
@@ -72,10 +71,9 @@ const QSet<QByteArray> &destinationsEtoileeLues()
 class Interprete
 {
 public:
-    Interprete(QTextDocument &document, const LecteurRtf::Familles &familles)
+    explicit Interprete(QTextDocument &document)
         : m_document(document)
         , m_curseur(&document)
-        , m_familles(familles)
     {
         m_pile.push_back(Etat{});
     }
@@ -239,10 +237,10 @@ private:
 
     void motTexte(const Jeton &j)
     {
-        Caractere &c = etat().caractere;
-        Paragraphe &p = etat().paragraphe;
+        if (EtatRtf::appliquer(etat().caractere, etat().paragraphe, j.nom, j.aParametre, j.parametre,
+                               m_policeParDefaut))
+            return;
         const int n = j.parametre;
-        const bool actif = !j.aParametre || n != 0;
         const QByteArray &m = j.nom;
         if (m == "par")
             finirParagraphe();
@@ -250,42 +248,7 @@ private:
             texte(QString(QChar(QChar::LineSeparator)));
         else if (m == "tab")
             texte(QStringLiteral("\t"));
-        else if (m == "pard")
-            p = Paragraphe{};
-        else if (m == "plain")
-            c = caractereParDefaut(c);
-        else if (m == "ql")
-            p.alignement = Qt::AlignLeft;
-        else if (m == "qr")
-            p.alignement = Qt::AlignRight;
-        else if (m == "qc")
-            p.alignement = Qt::AlignHCenter;
-        else if (m == "qj")
-            p.alignement = Qt::AlignJustify;
-        else if (m == "b")
-            c.gras = actif;
-        else if (m == "i")
-            c.italique = actif;
-        else if (m == "fs")
-            c.demiPoints = j.aParametre ? qBound(EtatRtf::k_demiPointsMin, n, EtatRtf::k_demiPointsMax) : 24;
-        else if (m == "f")
-            c.police = n;
-        else if (m == "kerning")
-            c.crenage = qBound(0, n, EtatRtf::k_demiPointsMax);
-        else if (m == "li")
-            p.gauche = qBound(0, n, EtatRtf::k_retraitMax);
-        else if (m == "ri")
-            p.droite = qBound(0, n, EtatRtf::k_retraitMax);
-        else if (m == "fi")
-            p.premiereLigne = qBound(-EtatRtf::k_retraitMax, n, EtatRtf::k_retraitMax);
-        else if (m == "sl")
-            p.interligne = qBound(-k_interligneMax, n, k_interligneMax);
-        else if (m == "slmult")
-            p.interligneMultiple = actif;
-        else if (m == "tx") {
-            if (p.tabulations.size() < EtatRtf::k_tabulationsMax)
-                p.tabulations.append(qBound(0, n, EtatRtf::k_retraitMax));
-        } else if (m == "u")
+        else if (m == "u")
             unicode(n);
         else if (m == "uc")
             etat().octetsParUnicode = qBound(0, n, 8);
@@ -308,13 +271,6 @@ private:
         else if (m == "bullet")
             texte(QChar(0x2022));
         // Any other word changes nothing that this reader shows.
-    }
-
-    Caractere caractereParDefaut(const Caractere &)
-    {
-        Caractere c;
-        c.police = m_policeParDefaut;
-        return c;
     }
 
     void unicode(int n)
@@ -357,7 +313,7 @@ private:
         if (m_policeEnCours < 0 || nom.isEmpty())
             return;
         if (m_polices.size() < k_policesMax || m_polices.contains(m_policeEnCours))
-            m_polices.insert(m_policeEnCours, m_familles ? m_familles(nom) : nom);
+            m_polices.insert(m_policeEnCours, nom);
         m_policeEnCours = -1;
     }
 
@@ -437,7 +393,6 @@ private:
 
     QTextDocument &m_document;
     QTextCursor m_curseur;
-    const LecteurRtf::Familles &m_familles;
     std::vector<Etat> m_pile;
     int m_exces = 0;        // depth of the groups skipped beyond the limit
     bool m_debutGroupe = false;
@@ -456,11 +411,6 @@ private:
 
 } // namespace
 
-LecteurRtf::LecteurRtf(Familles familles)
-    : m_familles(std::move(familles))
-{
-}
-
 bool LecteurRtf::lire(const QByteArray &rtf, QTextDocument &document) const
 {
     document.clear();
@@ -469,7 +419,7 @@ bool LecteurRtf::lire(const QByteArray &rtf, QTextDocument &document) const
         qCWarning(lcRtf) << "not an RTF document";
         return false;
     }
-    Interprete interprete(document, m_familles);
+    Interprete interprete(document);
     interprete.lire(rtf.mid(rtf.indexOf('{') + 1));
     return true;
 }

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 class QTextDocument;
 
 // Reads the RTF of the lesson's carried texts (code page 1252) into a
@@ -14,7 +12,8 @@ class QTextDocument;
 // unknown control words ignored, never shown.
 //
 // Sizes are turned into pixels at 96 dots per inch (twips / 15), so a text
-// looks the same on every screen.
+// looks the same on every screen. Font names are kept as the document writes
+// them; the program's font substitutions stand the free fonts in for them.
 //
 // The reader trusts nothing in its input: unbalanced braces, truncated escapes,
 // huge numbers or broken pictures give what could be read, and every
@@ -22,18 +21,10 @@ class QTextDocument;
 class LecteurRtf
 {
 public:
-    // Maps a font name of the document to the family drawn on this system.
-    using Familles = std::function<QString(const QString &nom)>;
-
-    explicit LecteurRtf(Familles familles = {});
-
     // Replaces the document's content. A stream that does not begin with
     // "{\rtf" leaves the document empty and gives false.
     bool lire(const QByteArray &rtf, QTextDocument &document) const;
 
     // Groups nested deeper than this are skipped whole.
     static constexpr int k_profondeurMax = 200;
-
-private:
-    Familles m_familles;
 };

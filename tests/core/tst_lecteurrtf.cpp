@@ -64,7 +64,6 @@ private slots:
     void paragraphe();
     void caractere_data();
     void caractere();
-    void policesTraduites();
     void paragrapheVideGardeSaTaille();
     void image();
     void imageIlliseible_data();
@@ -219,6 +218,8 @@ void TestLecteurRtf::caractere_data()
     QTest::newRow("plain revient à la police par défaut")
         << (QByteArray("{\\rtf1\\deff0") + polices + "\\f1\\b\\fs16 a\\plain b}") << 1 << false << false << 16
         << QString("Verdana");
+    QTest::newRow("nom de police en 1252")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ar\\'efal;}}a}") << 0 << false << false << 16 << QString::fromUtf8("Arïal");
     QTest::newRow("police inconnue: celle du document")
         << (QByteArray("{\\rtf1") + polices + "\\f7 a}") << 0 << false << false << 16 << QString();
     QTest::newRow("taille énorme bornée") << QByteArray("{\\rtf1\\fs999999999999 a}") << 0 << false << false << 2184
@@ -237,15 +238,6 @@ void TestLecteurRtf::caractere()
     QTEST(f.fontItalic(), "italique");
     QTEST(f.property(QTextFormat::FontPixelSize).toInt(), "pixels");
     QCOMPARE(f.fontFamilies().toStringList().value(0), famille);
-}
-
-void TestLecteurRtf::policesTraduites()
-{
-    QTextDocument d;
-    const LecteurRtf lecteur([](const QString &nom) { return nom == "Verdana" ? QStringLiteral("DejaVu Sans") : nom; });
-    QVERIFY(lecteur.lire("{\\rtf1\\deff0{\\fonttbl{\\f0 Verdana;}{\\f1 Ar\\'efal;}}a\\f1 b}", d));
-    QCOMPARE(formatA(d, 0, 0).fontFamilies().toStringList(), QStringList{"DejaVu Sans"});
-    QCOMPARE(formatA(d, 0, 1).fontFamilies().toStringList(), QStringList{QString::fromUtf8("Arïal")});
 }
 
 void TestLecteurRtf::paragrapheVideGardeSaTaille()
