@@ -57,11 +57,12 @@ void TFGuide::preparer()
         return;
     wwDBRichEdit1->setBarreVerticale(m_profil.barreVerticale);
     wwDBRichEdit1->chargerFichier(QStringLiteral(":/textes_riches/") + classe() + QStringLiteral(".rtf"));
+    wwDBRichEdit1->setDetectionLiens(m_profil.liens);
+    // After the links are found, so that nothing in a folder's name is taken
+    // for one.
     if (m_profil.cheminTextes)
         wwDBRichEdit1->remplacer(QLatin1String(MarqueDossierTextes),
                                  QDir::toNativeSeparators(repertoireProgramme() + QStringLiteral("textes")));
-    // After the path is in place, so that nothing in it is taken for a link.
-    wwDBRichEdit1->setDetectionLiens(m_profil.liens);
 }
 
 void TFGuide::FormActivate()

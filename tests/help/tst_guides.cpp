@@ -13,6 +13,7 @@
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
+#include "core/Chemins.h"
 #include "core/Couleur.h"
 #include "help/TFGuideDictee.h"
 #include "help/TFGuideMots.h"
@@ -75,6 +76,7 @@ private slots:
     void lienOuvertParLeBureau();
     void guidesSansLien();
     void recommandationsTNI();
+    void dossierPrisPourUnLien();
     void ouvreurs_data();
     void ouvreurs();
 };
@@ -265,6 +267,18 @@ void TestGuides::recommandationsTNI()
         page->Close();
     });
     page->ShowModal();
+}
+
+void TestGuides::dossierPrisPourUnLien()
+{
+    // A folder's name that looks like an address is only text.
+    ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
+    definirRepertoireProgramme(QStringLiteral("/opt/www.ecole.fr/"));
+    auto page = construire(programme.services(), QStringLiteral("TFRecommandationsTNI"));
+    const QTextBlock dernier = page->wwDBRichEdit1->document()->lastBlock();
+    QCOMPARE(dernier.text(), QDir::toNativeSeparators(QStringLiteral("/opt/www.ecole.fr/textes")));
+    for (auto it = dernier.begin(); !it.atEnd(); ++it)
+        QVERIFY(!it.fragment().charFormat().isAnchor());
 }
 
 void TestGuides::ouvreurs_data()
