@@ -12,16 +12,26 @@
 #include "dictation/TFPagePrepDictee3.h"
 #include "help/TFAide.h"
 #include "help/TFApp.h"
+#include "help/TFGuideDictee.h"
+#include "help/TFGuideMots.h"
+#include "help/TFGuidePhrases.h"
+#include "help/TFGuideSyllabes.h"
+#include "help/TFGuideTextes.h"
+#include "help/TFRecommandationsGenerales.h"
+#include "help/TFRecommandationsTNI.h"
 #include "reading/TFLectureAleatoireFlash.h"
 #include "reading/TFLectureAleatoireFlashPhrases.h"
 #include "reading/TFLectureAleatoireTNI.h"
 #include "reading/TFLectureOrdreTNI.h"
 #include "reading/TFLecturePhrasesAleatoireTNI.h"
 #include "reading/TFLecturePhrasesOrdreTNI.h"
+#include "reading/TFPageArticulonsTNI.h"
 #include "reading/TFPageMots1.h"
 #include "reading/TFPageMots2.h"
 #include "reading/TFPageSyllabes1.h"
 #include "reading/TFPageSyllabes2.h"
+#include "reading/TFPageTexte1.h"
+#include "reading/TFPageTexte2.h"
 #include "reading/TFPhrases.h"
 #include "reading/TFPhrasesN2.h"
 #include "shell/Registre.h"
@@ -75,8 +85,8 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPagePrincipale", FPagePrincipale),
         creer("TFApp", FApp),
         creer("TFPagePrincipale2", FPagePrincipale2),
-        absente("TFPageTexte1"),
-        absente("TFPageTexte2"),
+        creer("TFPageTexte1", FPageTexte1),
+        creer("TFPageTexte2", FPageTexte2),
         creer("TFPageDictees", FPageDictees),
         creer("TFPagePrepDictee1", FPagePrepDictee1),
         creer("TFPagePrepDictee2", FPagePrepDictee2),
@@ -86,10 +96,10 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPageMots2", FPageMots2),
         creer("TFPageSyllabes2", FPageSyllabes2),
         creer("TFPhrasesN2", FPhrasesN2),
-        absente("TFPageArticulonsTNI"),
+        creer("TFPageArticulonsTNI", FPageArticulonsTNI),
         creer("TFEcritureLettre2", FEcritureLettre2),
         creer("TFEcritureLettre1", FEcritureLettre1),
-        absente("TFRecommandationsGenerales"),
+        creer("TFRecommandationsGenerales", FRecommandationsGenerales),
         aide("TFAIDEPagePrincipale"),
         creer("TFPageSyllabes1", FPageSyllabes1),
         aide("TFAIDEPageSyllabes"),
@@ -97,7 +107,7 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPageMots1", FPageMots1),
         aide("TFAIDEPageMots"),
         aide("TFAIDEPageArticulons"),
-        absente("TFGuideSyllabes"),
+        creer("TFGuideSyllabes", FGuideSyllabes),
         aide("TFAIDEPageLectureOrdre"),
         creer("TFLectureOrdreTNI", FLectureOrdreTNI),
         creer("TFLectureAleatoireFlash", FLectureAleatoireFlash),
@@ -106,11 +116,11 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFLecturePhrasesOrdreTNI", FLecturePhrasesOrdreTNI),
         creer("TFLecturePhrasesAleatoireTNI", FLecturePhrasesAleatoireTNI),
         creer("TFLectureAleatoireTNI", FLectureAleatoireTNI),
-        absente("TFGuidePhrases"),
-        absente("TFGuideMots"),
+        creer("TFGuidePhrases", FGuidePhrases),
+        creer("TFGuideMots", FGuideMots),
         aide("TFAIDEPageEcriture"),
-        absente("TFGuideTextes"),
-        absente("TFGuideDictee"),
+        creer("TFGuideTextes", FGuideTextes),
+        creer("TFGuideDictee", FGuideDictee),
         creer("TFDicteeM", FDicteeM),
         aide("TFAIDEPageDicteeMotsClavier"),
         aide("TFAIDEPageDictee"),
@@ -119,7 +129,7 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFDicteeManuscriteMAM", FDicteeManuscriteMAM),
         aide("TFAIDEPageDicteeManuscrite"),
         aide("TFAIDEPageDicteeManuscriteEntiere"),
-        absente("TFRecommandationsTNI"),
+        creer("TFRecommandationsTNI", FRecommandationsTNI),
         creer("TFparam", Fparam),
         aide("TFAIDEParam"),
         aide("TFAIDEPagePhrases"),

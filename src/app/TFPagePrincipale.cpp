@@ -10,6 +10,9 @@
 #include "help/TFApp.h"
 #include "core/Chemins.h"
 #include "core/Param.h"
+#include "help/TFRecommandationsGenerales.h"
+#include "help/TFRecommandationsTNI.h"
+#include "reading/TFPageArticulonsTNI.h"
 #include "reading/TFPageMots1.h"
 #include "reading/TFPageSyllabes1.h"
 #include "reading/TFPhrases.h"
@@ -107,6 +110,21 @@ void TFPagePrincipale::cablerBoutons()
         connect(b, &QAbstractButton::clicked, this, [] {
             if (FPageMots1)
                 FPageMots1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnArticulons")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FPageArticulonsTNI)
+                FPageArticulonsTNI->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnRecommandationsGenerales")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FRecommandationsGenerales)
+                FRecommandationsGenerales->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnREcommandationTNI")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FRecommandationsTNI)
+                FRecommandationsTNI->ShowModal();
         });
     if (auto *b = controle<BoutonImage>(QStringLiteral("btnApp")))
         connect(b, &QAbstractButton::clicked, this, [] {

@@ -1,11 +1,23 @@
 #include "app/TFPagePrincipale2.h"
 
 #include "dictation/TFPageDictees.h"
+#include "reading/TFPageTexte1.h"
+#include "reading/TFPageTexte2.h"
 #include "shell/BoutonImage.h"
 #include "shell/Services.h"
 
 TFPagePrincipale2::TFPagePrincipale2(Services &services) : Page(services, QStringLiteral("TFPagePrincipale2"))
 {
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnTexte1")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FPageTexte1)
+                FPageTexte1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnTexte2")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FPageTexte2)
+                FPageTexte2->ShowModal();
+        });
     if (auto *b = controle<BoutonImage>(QStringLiteral("btnDictees")))
         connect(b, &QAbstractButton::clicked, this, [] {
             if (FPageDictees)

@@ -13,6 +13,7 @@
 #include "shell/BoutonImage.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
+#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -48,6 +49,22 @@ TFLecture *pageLecture(CibleLecture cible)
     return nullptr;
 }
 
+// The teacher's guide of a level-1 page, found by its class name in the help folder.
+QString guideDe(AideItems aide)
+{
+    switch (aide) {
+    case AideItems::Mots:
+        return QStringLiteral("TFGuideMots");
+    case AideItems::Syllabes:
+        return QStringLiteral("TFGuideSyllabes");
+    case AideItems::Phrases:
+        return QStringLiteral("TFGuidePhrases");
+    case AideItems::Aucune:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 TFPageItems::TFPageItems(Services &services, const ProfilItems &profil)
@@ -74,6 +91,11 @@ void TFPageItems::cablerBoutons()
     cabler("btnScrollBas", [this] { btnScrollBasClick(); });
     cabler("btnMileu", [this] { btnMileuClick(); });
     cabler(m_profil.boutonNiveau, [this] { changerNiveau(); });
+    if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnGuideSyllabe")))
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            if (Fenetre *guide = Registre::fenetre(guideDe(m_profil.aide)))
+                guide->ShowModal();
+        });
     for (const LectureItems &lecture : m_profil.lectures)
         cabler(lecture.bouton, [this, &lecture] { protege([&] { lectureClick(lecture); }); });
 }

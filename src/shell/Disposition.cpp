@@ -21,6 +21,7 @@
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
 #include "shell/PanneauBordure.h"
+#include "shell/VueTexteRiche.h"
 
 Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
 
@@ -92,6 +93,8 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
         l->setScaledContents(true);
         return l;
     }
+    if (type == u"TexteRiche")
+        return new VueTexteRiche(parent);
     if (type == u"Spin") {
         auto *s = new QSpinBox(parent);
         s->setRange(d.value(u"min").toInt(0), d.value(u"max").toInt(99));

@@ -1,0 +1,87 @@
+#include "reading/PageBoiteTNI.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+
+#include "shell/Fond.h"
+#include "shell/Services.h"
+#include "whiteboard/OutilsTNI.h"
+
+namespace {
+constexpr int pasDefilement = 20;
+}
+
+// The pages' layouts and texts live in this library's resources, which a
+// static library registers only when asked; before the frame reads the layout.
+static Services &avecRessources(Services &services)
+{
+    static const bool enregistrees = [] {
+        Q_INIT_RESOURCE(textes);
+        return true;
+    }();
+    Q_UNUSED(enregistrees);
+    return services;
+}
+
+PageBoiteTNI::PageBoiteTNI(Services &services, const QString &classe, int hautAccueil)
+    : Page(avecRessources(services), classe), m_hautAccueil(hautAccueil)
+{
+    ScrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
+    // The tools wire btnEdit themselves.
+    m_outils = new OutilsTNI(this);
+    const auto cabler = [this](const char *nom, void (PageBoiteTNI::*action)()) {
+        if (auto *b = controle<QAbstractButton>(QLatin1String(nom)))
+            connect(b, &QAbstractButton::clicked, this, action);
+    };
+    cabler("btnScrollHaut", &PageBoiteTNI::btnScrollHautClick);
+    cabler("btnScrollBas", &PageBoiteTNI::btnScrollBasClick);
+    cabler("btnMileu", &PageBoiteTNI::btnMileuClick);
+}
+
+PageBoiteTNI::~PageBoiteTNI() = default;
+
+void PageBoiteTNI::preparer()
+{
+    if (ScrollBox)
+        colorerFond(ScrollBox, services().CouleurBlanc);
+}
+
+// The box moves without limit, off the page if the teacher wishes, and the
+// drawing image follows it whether the tools are open or not.
+void PageBoiteTNI::placerBoite(int haut)
+{
+    if (!ScrollBox)
+        return;
+    ScrollBox->move(ScrollBox->x(), haut);
+    if (QWidget *image = m_outils->imageTNI())
+        image->move(image->x(), haut);
+}
+
+void PageBoiteTNI::btnScrollHautClick()
+{
+    if (ScrollBox)
+        placerBoite(ScrollBox->y() - pasDefilement);
+}
+
+void PageBoiteTNI::btnScrollBasClick()
+{
+    if (ScrollBox)
+        placerBoite(ScrollBox->y() + pasDefilement);
+}
+
+void PageBoiteTNI::btnMileuClick()
+{
+    placerBoite(m_hautAccueil);
+}
+
+void PageBoiteTNI::FormActivate()
+{
+    placerBoite(m_hautAccueil);
+    m_outils->ReinitialiserOutilsTNI();
+}
+
+void PageBoiteTNI::FormClose()
+{
+    if (m_outils->estOuvert())
+        m_outils->btnEditClick();
+}

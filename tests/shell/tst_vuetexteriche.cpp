@@ -1,0 +1,223 @@
+#include "shell/VueTexteRiche.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+// Stands in for the desktop's browser: records what it was asked to open and
+// whether the wait cursor was up meanwhile.
+class NavigateurTest : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> ouvertes;
+    bool curseurAttente = false;
+public slots:
+    void ouvrir(const QUrl &adresse)
+    {
+        ouvertes << adresse;
+        curseurAttente = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
+};
+
+class TestVueTexteRiche : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void reglages();
+    void lectureSeule();
+    void barreSeulementSiLeTexteDepasse();
+    void sansBarre();
+    void lienOuvertParLeBureau();
+    void sansDetectionPasDeLien();
+    void adressesRefusees_data();
+    void adressesRefusees();
+    void remplacer();
+    void sansLigatures();
+    void pasUnRtf();
+
+private:
+    QPoint pointDuTexte(VueTexteRiche &vue, const QString &texte);
+    NavigateurTest m_navigateur;
+};
+
+namespace {
+
+const QByteArray k_lien = "{\\rtf1{\\fonttbl{\\f0 Verdana;}}\\fs36 Le site https://eduscol.education.fr/ propose.}";
+
+QByteArray long_(int paragraphes)
+{
+    QByteArray rtf = "{\\rtf1\\fs36 ";
+    for (int i = 0; i < paragraphes; ++i)
+        rtf += "ligne\\par ";
+    return rtf + "}";
+}
+
+} // namespace
+
+void TestVueTexteRiche::init()
+{
+    m_navigateur.ouvertes.clear();
+    for (const char *schema : {"http", "https", "mailto", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(schema), &m_navigateur, "ouvrir");
+}
+
+void TestVueTexteRiche::cleanup()
+{
+    for (const char *schema : {"http", "https", "mailto", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+}
+
+QPoint TestVueTexteRiche::pointDuTexte(VueTexteRiche &vue, const QString &texte)
+{
+    QTextCursor c = vue.document()->find(texte);
+    c.setPosition(c.selectionStart() + 3);
+    return vue.cursorRect(c).center();
+}
+
+void TestVueTexteRiche::reglages()
+{
+    VueTexteRiche vue;
+    QCOMPARE(vue.frameShape(), QFrame::NoFrame);
+    QCOMPARE(vue.contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(vue.isReadOnly());
+    QCOMPARE(vue.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!vue.detectionLiens());
+}
+
+void TestVueTexteRiche::lectureSeule()
+{
+    VueTexteRiche vue;
+    vue.resize(400, 200);
+    vue.show();
+    QVERIFY(vue.chargerRtf("{\\rtf1 Un marin}"));
+    vue.setFocus();
+    QTest::keyClicks(&vue, "abc");
+    QTest::keyClick(&vue, Qt::Key_Backspace);
+    QTest::keyClick(&vue, Qt::Key_Delete);
+    QTest::keyClick(&vue, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(vue.toPlainText(), QStringLiteral("Un marin"));
+}
+
+void TestVueTexteRiche::barreSeulementSiLeTexteDepasse()
+{
+    VueTexteRiche vue;
+    vue.resize(400, 200);
+    vue.show();
+    vue.chargerRtf(long_(2));
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    QVERIFY(!vue.verticalScrollBar()->isVisible());
+    vue.chargerRtf(long_(40));
+    QTRY_VERIFY(vue.verticalScrollBar()->isVisible());
+    // A text is shown from its beginning.
+    QCOMPARE(vue.verticalScrollBar()->value(), 0);
+    QVERIFY(vue.remplacer(QStringLiteral("ligne"), QStringLiteral("début")));
+    QApplication::processEvents();
+    QCOMPARE(vue.verticalScrollBar()->value(), 0);
+}
+
+void TestVueTexteRiche::sansBarre()
+{
+    VueTexteRiche vue;
+    vue.setBarreVerticale(false);
+    vue.resize(400, 200);
+    vue.chargerRtf(long_(40));
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    QVERIFY(!vue.barreVerticale());
+    QVERIFY(!vue.verticalScrollBar()->isVisible());
+}
+
+void TestVueTexteRiche::lienOuvertParLeBureau()
+{
+    VueTexteRiche vue;
+    vue.setDetectionLiens(true);
+    vue.resize(900, 300);
+    vue.chargerRtf(k_lien);
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    QSignalSpy ouvert(&vue, &VueTexteRiche::lienOuvert);
+    const QPoint surLeLien = pointDuTexte(vue, QStringLiteral("eduscol"));
+    QVERIFY(!vue.anchorAt(surLeLien).isEmpty());
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, surLeLien);
+    QCOMPARE(m_navigateur.ouvertes, QList<QUrl>{QUrl(QStringLiteral("https://eduscol.education.fr/"))});
+    QVERIFY(m_navigateur.curseurAttente);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(ouvert.size(), 1);
+    // Elsewhere in the text nothing opens.
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, pointDuTexte(vue, QStringLiteral("propose")));
+    QCOMPARE(m_navigateur.ouvertes.size(), 1);
+}
+
+void TestVueTexteRiche::sansDetectionPasDeLien()
+{
+    VueTexteRiche vue;
+    vue.resize(900, 300);
+    vue.chargerRtf(k_lien);
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    const QPoint surLeLien = pointDuTexte(vue, QStringLiteral("eduscol"));
+    QVERIFY(vue.anchorAt(surLeLien).isEmpty());
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, surLeLien);
+    QVERIFY(m_navigateur.ouvertes.isEmpty());
+}
+
+void TestVueTexteRiche::adressesRefusees_data()
+{
+    QTest::addColumn<QUrl>("adresse");
+    QTest::newRow("fichier") << QUrl(QStringLiteral("file:///etc/passwd"));
+    QTest::newRow("script") << QUrl(QStringLiteral("javascript:alert(1)"));
+    QTest::newRow("relative") << QUrl(QStringLiteral("page.html"));
+}
+
+void TestVueTexteRiche::adressesRefusees()
+{
+    QFETCH(QUrl, adresse);
+    VueTexteRiche vue;
+    vue.setDetectionLiens(true);
+    emit vue.anchorClicked(adresse);
+    QVERIFY(m_navigateur.ouvertes.isEmpty());
+}
+
+void TestVueTexteRiche::remplacer()
+{
+    VueTexteRiche vue;
+    vue.chargerRtf("{\\rtf1 dossier :\\par\\b %DOSSIER%}");
+    QVERIFY(vue.remplacer(QStringLiteral("%DOSSIER%"), QStringLiteral("/opt/lecon/textes")));
+    QCOMPARE(vue.document()->lastBlock().text(), QStringLiteral("/opt/lecon/textes"));
+    QCOMPARE(vue.document()->lastBlock().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    QVERIFY(!vue.remplacer(QStringLiteral("%AUTRE%"), QStringLiteral("x")));
+}
+
+void TestVueTexteRiche::sansLigatures()
+{
+    // "ffi" and "fl" would each be one glyph with ligatures.
+    VueTexteRiche vue;
+    vue.resize(900, 200);
+    vue.chargerRtf("{\\rtf1{\\fonttbl{\\f0 Verdana;}}\\fs56 officiel fleur}");
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    QTextLayout *mise = vue.document()->firstBlock().layout();
+    int glyphes = 0;
+    for (const QGlyphRun &run : mise->lineAt(0).glyphRuns())
+        glyphes += run.glyphIndexes().size();
+    QCOMPARE(glyphes, QStringLiteral("officiel fleur").size());
+}
+
+void TestVueTexteRiche::pasUnRtf()
+{
+    VueTexteRiche vue;
+    vue.chargerRtf("{\\rtf1 avant}");
+    QVERIFY(!vue.chargerRtf("du texte"));
+    QVERIFY(vue.document()->isEmpty());
+    QVERIFY(!vue.chargerFichier(QStringLiteral(":/absent.rtf")));
+}
+
+QTEST_MAIN(TestVueTexteRiche)
+#include "tst_vuetexteriche.moc"
