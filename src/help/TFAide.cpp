@@ -1,5 +1,7 @@
 #include "help/TFAide.h"
 
+#include "shell/PanneauBordure.h"
+
 #include "core/Polices.h"
 #include "help/CalqueFleches.h"
 #include "help/RessourcesAide.h"
@@ -63,14 +65,16 @@ TFAide::TFAide(Services &services, const LigneAide &ligne)
         capture->setGeometry(QRect(ligne.capture.topLeft(), image.isNull() ? ligne.capture.size() : image.size()));
         capture->lower(); // beneath everything else on the panel
     }
+    // Inside the page panel's rim, where the layout put the other controls.
+    QWidget *interieur = PanneauBordure::interieurDe(PanelPage);
     for (const LigneAide::Image &i : ligne.images) {
-        auto *l = new QLabel(PanelPage);
+        auto *l = new QLabel(interieur);
         l->setObjectName(i.nom);
         l->setPixmap(QPixmap(i.ressource));
         l->setGeometry(i.boite);
     }
-    m_calque = new CalqueFleches(ligne, PanelPage);
-    m_calque->setGeometry(PanelPage->rect());
+    m_calque = new CalqueFleches(ligne, interieur);
+    m_calque->setGeometry(QRect(QPoint(0, 0), PanelPage->size()));
     construireEntete();
     construireBulles();
 
@@ -95,11 +99,11 @@ void TFAide::construireEntete()
     case GenreEntete::Aucun:
         return;
     case GenreEntete::Statique:
-        etiquette(PanelPage, m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete, 32, Qt::AlignCenter,
+        etiquette(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete, 32, Qt::AlignCenter,
                   QFrame::Box | QFrame::Plain);
         return;
     case GenreEntete::Etiquette:
-        etiquette(PanelPage, m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete,
+        etiquette(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete,
                   m_ligne.nomEntete == QLatin1String("LMDLabel10") ? 32 : 29, Qt::AlignCenter,
                   QFrame::Panel | QFrame::Raised);
         return;
@@ -110,6 +114,6 @@ void TFAide::construireBulles()
 {
     int n = 0;
     for (const Bulle &b : m_ligne.bulles)
-        etiquette(PanelPage, QStringLiteral("bulle%1").arg(++n), b.boite, b.texte, 13,
+        etiquette(PanneauBordure::interieurDe(PanelPage), QStringLiteral("bulle%1").arg(++n), b.boite, b.texte, 13,
                   Qt::AlignLeft | Qt::AlignTop, QFrame::Panel | QFrame::Raised);
 }

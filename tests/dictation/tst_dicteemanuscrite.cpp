@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "DicteeTest.h"
+#include "shell/PanneauBordure.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -194,7 +195,7 @@ void TestDicteeManuscrite::ecritureEffaceeALaFermetureDesOutils()
         tracer(image, QPoint(100, 50), QPoint(200, 50));
         QCOMPARE(p->outils()->dessin().pixel(150, 50), qRgb(0, 0, 0));
         // The listening bar and the bottom bar stay in front of the paper.
-        const QObjectList enfants = p->PanelPage->children();
+        const QObjectList enfants = PanneauBordure::interieurDe(p->PanelPage)->children();
         QVERIFY(enfants.indexOf(enfant(p, "PanelDictee")) > enfants.indexOf(image));
         QVERIFY(enfants.indexOf(enfant(p, "panelButtons")) > enfants.indexOf(enfant(p, "PanelDictee")));
         cliquer(p, "btnEdit");

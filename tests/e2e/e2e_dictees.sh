@@ -105,7 +105,7 @@ ecrire() { # x0 y0 x1 y1
 }
 for bouton in 635 730; do                         # "dictée manuscrite des mots", "... entière"
   cliquer "$bouton" 674 0.2
-  attendre_pixel 68 96 "4,51,255" || echec "no ruled paper"
+  attendre_pixel 68 97 "4,51,255" || echec "no ruled paper"
   attendre_pixel 150 620 "0,128,0" || echec "the listening bar is not in the page colour"
   cliquer 264 627 0.2                                 # "début de la dictée"
   if [[ $bouton == 730 ]]; then

@@ -67,25 +67,25 @@ attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
 attendre_pixel 700 300 "255,255,255" || echec "the main page's panel is not shown"
 page30=$(pixel 500 50)
 
-# ---- capital D: bar at y 674, start disc at (149, 128).
+# ---- capital D: bar at y 674, start disc at (150, 129).
 cliquer 505 619
 attendre_pixel 500 506 "$CLAIR" || echec "the capital D page is not shown"
-attendre_pixel 149 128 "$DISQUE" || echec "no start disc on the capital D page"
+attendre_pixel 150 129 "$DISQUE" || echec "no start disc on the capital D page"
 point_rouge && echec "a dot is shown before the tracing"
 # Model points: c(10) at (141, 191), c(20) at (140, 253), c(40) at (172, 270),
 # c(88) at (107, 167).
-cliquer 149 128 0.1
+cliquer 150 129 0.1
 attendre 3 point_rouge || echec "no red dot runs after a click on the start disc"
 attendre 10 noir 140 253 || echec "the pen does not ink the model"
-[[ "$(pixel 149 128)" == "$DISQUE" ]] && echec "the start disc stays during the tracing"
+[[ "$(pixel 150 129)" == "$DISQUE" ]] && echec "the start disc stays during the tracing"
 # "très rapide" (1 ms a dot) takes effect at once and ends the tracing.
 vitesse 664 End
 attendre 3 fini 107 167 || echec "the tracing does not end fast with the finished letter"
-[[ "$(pixel 149 128)" == "$DISQUE" ]] && echec "the start disc is back after the end"
+[[ "$(pixel 150 129)" == "$DISQUE" ]] && echec "the start disc is back after the end"
 import -window root "$captures/e2e-ecriture-D.png" 2>/dev/null
 
 cliquer 754 674 0.3  # "effacer"
-attendre_pixel 149 128 "$DISQUE" || echec "\"effacer\" does not bring the start disc back"
+attendre_pixel 150 129 "$DISQUE" || echec "\"effacer\" does not bring the start disc back"
 pas_noir 172 270 || echec "\"effacer\" does not clear the ink"
 
 vitesse 664 Home     # "très lent": 300 ms a dot
@@ -107,7 +107,7 @@ avant=$(empreinte)
 sleep 0.7
 [[ "$(empreinte)" == "$avant" ]] || echec "a click on the page margin does not halt the tracing"
 cliquer 754 674 0.3
-attendre_pixel 149 128 "$DISQUE" || echec "\"effacer\" does not reset a halted tracing"
+attendre_pixel 150 129 "$DISQUE" || echec "\"effacer\" does not reset a halted tracing"
 
 # The toolbar draws on the practice sheet.
 cliquer 921 674 0.5
@@ -116,12 +116,12 @@ import -window root "$captures/e2e-ecriture-D-tni.png" 2>/dev/null
 cliquer 957 674
 attendre_pixel 500 50 "$page30" || echec "the back arrow does not return to the main page"
 
-# ---- lower-case d: bar at y 670, start disc at (148, 229), model at (53, 56).
+# ---- lower-case d: bar at y 670, start disc at (149, 230), model at (53, 56).
 modele_x=53 modele_y=56
 cliquer 634 619
-attendre_pixel 148 229 "$DISQUE" || echec "the lower-case d page is not shown"
+attendre_pixel 149 230 "$DISQUE" || echec "the lower-case d page is not shown"
 vitesse 660 l        # "lent": 200 ms a dot
-cliquer 148 229 0.1
+cliquer 149 230 0.1
 # c(12) of the bowl at (113, 262); c(25) at the top of the stem at (155, 173).
 attendre 10 noir 155 173 || echec "the stem is not inked after the bowl"
 cliquer 20 600 0.5

@@ -75,7 +75,7 @@ clic 873 $BAS
 attendre_pixel 955 60 "$BLANC" || echec "recentrer does not bring the box back"
 # The tools: a red stroke on the drawing, gone with the live box when closed.
 clic 922 $BAS
-attendre_pixel 328 658 "230,240,242" || echec "the toolbar does not open"
+attendre_pixel 328 658 "242,240,230" || echec "the toolbar does not open"
 clic 440 684
 xdotool mousemove 100 476 mousedown 1 mousemove 150 476 mousemove 200 476 mousemove 300 476 mouseup 1
 attendre_pixel 200 476 "255,0,0" || echec "the pen does not draw"
@@ -103,7 +103,7 @@ attendre_pixel 60 420 "255,253,246" || echec "back from text 2 does not show pag
 clic 400 600
 attendre_pixel 10 300 "$VERT" && attendre_pixel 20 300 "$BLANC" || echec "the dictation menu is not shown"
 clic 185 674
-attendre_pixel 380 51 "0,0,0" || echec "no guide from the dictation menu"
+attendre_pixel 381 52 "0,0,0" || echec "no guide from the dictation menu"
 touche Escape
 attendre_pixel 20 300 "$BLANC" || echec "Esc does not close the dictation guide"
 clic 956 674
@@ -125,7 +125,7 @@ attendre_pixel 60 420 "$PRINCIPALE" || echec "Esc does not close the articulatio
 
 # ---- Guides of the syllable, word and sentence pages (button at 160, 678),
 # known by the border of their heading.
-for page in "300 130 258 53" "300 360 280 26" "843 674 151 47"; do
+for page in "300 130 259 54" "300 360 281 27" "843 674 152 48"; do
   read -r px py ex ey <<< "$page"
   clic "$px" "$py"
   fin=$((SECONDS + 5))

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "shell/Page.h"
+#include "shell/PanneauBordure.h"
+
 #include "Outils.h"
 
 #include "ProgrammeTest.h"
@@ -147,7 +150,7 @@ void TestPagesAide::bulles()
     // Elsewhere the back arrow lies on the page panel.
     auto *aideMots = Registre::fenetre(QStringLiteral("TFAIDEPageMots"));
     auto *retourMots = aideMots->findChild<QWidget *>(QStringLiteral("btnPagePrincipale2"));
-    QCOMPARE(retourMots->parentWidget()->objectName(), QStringLiteral("PanelPage"));
+    QCOMPARE(retourMots->parentWidget(), PanneauBordure::interieurDe(qobject_cast<Page *>(aideMots)->PanelPage));
     QCOMPARE(retourMots->geometry(), QRect(935, 654, 40, 40));
     // Its screenshot: the words page reduced to 700 x 502, at 146, 33.
     auto *capture = aideMots->findChild<QLabel *>(QStringLiteral("Image2"));
