@@ -11,7 +11,8 @@ ctest --test-dir "$racine/build" --output-on-failure -j "$(nproc)"
 
 if [[ "${LECON_SANS_SANITISE:-}" != 1 ]]; then
   "$racine/scripts/construire_sanitise.sh"
-  # Leaks of the system libraries (fontconfig, the X client) are not ours.
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # Leaks of the system libraries are suppressed; ours fail the run.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp" \
+    UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$racine/build-san" --output-on-failure -j "$(nproc)" -E '^e2e_'
 fi
