@@ -225,6 +225,10 @@ void TestInstance::cleanup()
             p->kill();
             p->waitForFinished(5000);
         }
+        // A killed copy leaves its socket and lock in the private folder.
+        const InstanceUnique garde(p->program());
+        QFile::remove(garde.cheminServeur());
+        QFile::remove(garde.cheminVerrou());
     }
     m_processus.clear();
 }

@@ -2,6 +2,7 @@
 // not files at all. The lesson goes on with what can be shown, says once
 // which file was cut, plays nothing that could block, and every counter
 // shows its whole number.
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 
 #include "LectureTest.h"
@@ -29,7 +30,11 @@ void TestFichiersRudes::pageDeMotsBorneeEtSignaleeUneFois()
 {
     ProgrammeTest programme;
     programme.ecrireTexte(QStringLiteral("16 mots N1.txt"), QByteArray("lapin\r\n").repeated(100000));
+    QElapsedTimer chrono;
+    chrono.start();
     programme.demarrer();
+    // A figure for the record, never a failure: timing belongs to benchmarks.
+    qInfo("start-up with a 100000-line word file: %lld ms", chrono.elapsed());
     // Index 0 is the empty entry: 999 labels, not one per line.
     QCOMPARE(FPageMots1->Etiquettes.size(), 1 + 999);
     const QStringList coupes = programme.erreurs.filter(QStringLiteral("trop long"));
