@@ -1,5 +1,6 @@
 #include "shell/Compteur.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 

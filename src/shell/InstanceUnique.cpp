@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 #include "shell/InstanceUnique.h"
@@ -23,6 +24,7 @@ private slots:
     void environnementSansEffet();
     void socketPrisParUnDossier();
     void demarragesSimultanes();
+    void sansDossierPriveTourneEtLeDit();
     void cleanup();
 
 private:
@@ -216,6 +218,32 @@ void TestInstance::demarragesSimultanes()
             QCOMPARE(p->exitCode(), 0);
     }
     QCOMPARE(enCours, 1);
+}
+
+void TestInstance::sansDossierPriveTourneEtLeDit()
+{
+    if (QFileInfo(QStringLiteral("/run/user/%1").arg(::geteuid())).isDir())
+        QSKIP("this account has a runtime folder: the guard cannot be made to fail here");
+    // The runtime folder open to others, and the fallback's name taken by a file.
+    QTemporaryDir ouvert;
+    QFile::setPermissions(ouvert.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                             | QFile::ReadOther | QFile::ExeOther);
+    QTemporaryDir temporaire;
+    QFile bouchon(temporaire.filePath(QStringLiteral("lecon-%1").arg(::geteuid())));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    const QString programme = copierProgramme(QStringLiteral("sansgarde"));
+    QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), ouvert.path()},
+                                     {QStringLiteral("TMPDIR"), temporaire.path()}});
+    QDeadlineTimer limite(10000);
+    QByteArray journal;
+    while (!journal.contains("runs unguarded") && !limite.hasExpired()) {
+        p->waitForReadyRead(200);
+        journal += p->readAllStandardError();
+    }
+    QVERIFY2(journal.contains("runs unguarded"), journal.constData());
+    QTest::qWait(300);
+    QCOMPARE(p->state(), QProcess::Running);
 }
 
 void TestInstance::cleanup()
