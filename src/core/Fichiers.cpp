@@ -164,18 +164,19 @@ QByteArray lireFichier(const QString &chemin)
     return std::move(contenu.octets);
 }
 
-QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque)
+QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque, qsizetype maxLignes,
+                          qsizetype maxCaracteres)
 {
     bool coupe = contenu.tronque;
     bool reste = false;
-    QStringList lignes = decouperLignes(decoderWindows1252(contenu.octets), Bornes::lignes, &reste);
+    QStringList lignes = decouperLignes(decoderWindows1252(contenu.octets), maxLignes, &reste);
     coupe = coupe || reste;
     for (QString &ligne : lignes) {
-        if (ligne.size() > Bornes::caracteres) {
+        if (ligne.size() > maxCaracteres) {
             // Never leave half of a surrogate pair (there are none in code
             // page 1252, but the rule costs nothing).
-            qsizetype fin = Bornes::caracteres;
-            if (ligne.at(fin - 1).isHighSurrogate())
+            qsizetype fin = maxCaracteres;
+            if (fin > 0 && ligne.at(fin - 1).isHighSurrogate())
                 --fin;
             ligne.truncate(fin);
             coupe = true;

@@ -49,7 +49,9 @@ QByteArray lireFichier(const QString &chemin);
 
 // The lines of what was read, bounded by Bornes; *tronque tells whether
 // anything was left out (the read itself cut, more lines, longer lines).
-QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque);
+// Other bounds are for the fuzz tests, which try every edge at a small scale.
+QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque, qsizetype maxLignes = Bornes::lignes,
+                          qsizetype maxCaracteres = Bornes::caracteres);
 
 // The lines of a lesson file, bounded by Bornes (lines and characters); a
 // file cut to them is reported once through signalerTroncature.

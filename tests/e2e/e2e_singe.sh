@@ -49,6 +49,12 @@ verifier_reponse() {
   sortie=$(timeout 20 "$programme/lecon" 2>&1)
   code=$?
   secondes=$((secondes + 1))
+  if [[ $code -ne 0 ]] && ! kill -0 "$pid" 2>/dev/null; then
+    # The running copy had just been told "oui": this start found no copy
+    # and ran as the lesson itself until the timeout ended it.
+    echo "e2e_singe: a second start met a lesson that was quitting (exit $code)"
+    return 0
+  fi
   [[ $code -eq 0 ]] || echec "seed $graine: a second start ended with $code after $actions actions"
   [[ "$sortie" != *"did not answer"* ]] || echec "seed $graine: the lesson stopped answering after $actions actions"
 }

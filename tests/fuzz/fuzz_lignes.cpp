@@ -24,28 +24,41 @@ bool bordPropre(const QString &texte)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
-    QByteArray octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
-    // A first byte 0xFF repeats the rest past the bounds, so that small
-    // inputs reach the cuts (more lines, a longer file) too.
-    if (!octets.isEmpty() && uchar(octets.front()) == 0xFF && octets.size() > 1)
-        octets = octets.mid(1).repeated(qsizetype(Bornes::octets / (octets.size() - 1) + 2));
+    if (taille < 2)
+        return 0;
+    // The first two bytes choose the bounds: the same rules as the lesson's
+    // 999 lines of 500 characters, at a scale where every edge is reached.
+    const qsizetype maxLignes = 1 + donnees[0] % 16;
+    const qsizetype maxCaracteres = 1 + donnees[1] % 32;
+    const qint64 maxOctets = maxLignes * (maxCaracteres + 2);
+    const QByteArray octets(reinterpret_cast<const char *>(donnees) + 2, qsizetype(taille - 2));
     ContenuFichier contenu;
-    contenu.octets = octets.left(Bornes::octets);
-    contenu.tronque = octets.size() > Bornes::octets;
+    contenu.octets = octets.left(maxOctets);
+    contenu.tronque = octets.size() > maxOctets;
 
     bool tronque = false;
-    const QStringList lignes = lignesBornees(contenu, &tronque);
-    exiger(!lignes.isEmpty() && lignes.size() <= Bornes::lignes);
+    const QStringList lignes = lignesBornees(contenu, &tronque, maxLignes, maxCaracteres);
+    exiger(!lignes.isEmpty() && lignes.size() <= maxLignes);
     exiger(!contenu.tronque || tronque);
     for (const QString &ligne : lignes) {
-        exiger(ligne.size() <= Bornes::caracteres);
+        exiger(ligne.size() <= maxCaracteres);
         exiger(!ligne.contains(u'\r') && !ligne.contains(u'\n'));
     }
     // Without any break and within the bounds, the file is its one line.
-    if (!octets.contains('\r') && !octets.contains('\n') && octets.size() <= Bornes::caracteres) {
+    if (!octets.contains('\r') && !octets.contains('\n') && octets.size() <= maxCaracteres) {
         exiger(!tronque && lignes.size() == 1);
         exiger(lignes.first() == decoderWindows1252(octets));
     }
+    // Nothing is cut when the whole text fits: the lines are those of the
+    // plain reader.
+    const QStringList toutes = decouperLignes(decoderWindows1252(octets));
+    bool tient = octets.size() <= maxOctets && toutes.size() <= maxLignes;
+    for (const QString &ligne : toutes)
+        tient = tient && ligne.size() <= maxCaracteres;
+    if (tient)
+        exiger(!tronque && lignes == toutes);
+    else
+        exiger(tronque);
 
     for (const QString &ligne : lignes) {
         const QString rogne = Rogner(ligne);
