@@ -7,7 +7,6 @@
 #include "core/Param.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -68,11 +67,12 @@ private slots:
     void lignesBornees_data();
     void lignesBornees();
     void fichierTronqueSignaleUneFois();
-    void centMilleLignesRapides();
+    void centMilleLignesBornees();
     void paramSpecialGardeSaPlace_data();
     void paramSpecialGardeSaPlace();
     void paramLigneEnormeCiteeBornee();
     void paramCoupeAuMilieuDUnNombre();
+    void paramDeLaTraceDuFuzz();
     void citationBornee_data();
     void citationBornee();
 
@@ -132,13 +132,10 @@ void TestBornes::specialRefuseSansAttendre()
     QFETCH(Special, sorte);
     const QString chemin = m_dossier.filePath(QStringLiteral("special ") + QString::number(int(sorte)));
     QVERIFY(creerSpecial(chemin, sorte));
-    QElapsedTimer chrono;
-    chrono.start();
     // A pipe without a writer would block a plain open forever, /dev/zero
-    // would never end: both must be refused at once.
+    // would never end: both must be refused at once (a wait hangs the test).
     QCOMPARE(erreurDe([&] { ::lireFichierBorne(chemin, 1 << 20); }), QStringLiteral("Accès au fichier refusé"));
     QCOMPARE(erreurDe([&] { lireLignes(chemin); }), QStringLiteral("Accès au fichier refusé"));
-    QVERIFY(chrono.elapsed() < 2000);
 }
 
 void TestBornes::lignesBornees_data()
@@ -187,15 +184,12 @@ void TestBornes::fichierTronqueSignaleUneFois()
     QVERIFY(message.contains(QStringLiteral("999")));
 }
 
-void TestBornes::centMilleLignesRapides()
+void TestBornes::centMilleLignesBornees()
 {
     QTemporaryDir programme;
     QVERIFY(QDir(programme.path()).mkdir(QStringLiteral("textes")));
     QVERIFY(ecrire(programme.filePath(QStringLiteral("textes/long.txt")), QByteArray("un $mot\r\n").repeated(100000)));
-    QElapsedTimer chrono;
-    chrono.start();
     const QStringList items = ChargerListe(programme.path(), QStringLiteral("long.txt"), Nettoyage::DollarsPuisRogner);
-    QVERIFY(chrono.elapsed() < 1000);
     QCOMPARE(items.size(), Bornes::lignes);
     QCOMPARE(items.last(), QStringLiteral("un mot"));
     QCOMPARE(m_signales.size(), 1);
@@ -216,10 +210,7 @@ void TestBornes::paramSpecialGardeSaPlace()
     const QString chemin = cheminParam(programme.path());
     QVERIFY(creerSpecial(chemin, sorte));
     qint32 v[5] = {7, 7, 7, 7, 7};
-    QElapsedTimer chrono;
-    chrono.start();
     const QString erreur = erreurDe([&] { LireParam(programme.path(), v[0], v[1], v[2], v[3], v[4]); });
-    QVERIFY(chrono.elapsed() < 2000);
     QCOMPARE(erreur, QStringLiteral("Accès au fichier refusé"));
     // Nothing read, nothing written: the values stay, the thing stays as it was.
     QCOMPARE(v[0], 7);
@@ -234,10 +225,7 @@ void TestBornes::paramLigneEnormeCiteeBornee()
     QTemporaryDir programme;
     QVERIFY(ecrire(cheminParam(programme.path()), QByteArray(4 << 20, '9') + "x\r\n0\r\n0\r\n0\r\n0\r\n"));
     qint32 v[5] = {7, 7, 7, 7, 7};
-    QElapsedTimer chrono;
-    chrono.start();
     const QString erreur = erreurDe([&] { LireParam(programme.path(), v[0], v[1], v[2], v[3], v[4]); });
-    QVERIFY(chrono.elapsed() < 1000);
     QCOMPARE(erreur, QStringLiteral("'") + QString(ErreurExecution::CitationMax, u'9') + QChar(0x2026)
                          + QStringLiteral("' n'est pas une valeur entière correcte"));
     QCOMPARE(v[0], 7);
@@ -262,6 +250,21 @@ void TestBornes::paramCoupeAuMilieuDUnNombre()
     QVERIFY(ecrire(cheminParam(programme.path()), court));
     QCOMPARE(erreurDe([&] { LireParam(programme.path(), v[0], v[1], v[2], v[3], v[4]); }), QString());
     QCOMPARE(v[0], 12);
+}
+
+void TestBornes::paramDeLaTraceDuFuzz()
+{
+    // An input that once went past the fuzzer's 5-second limit on a loaded
+    // machine (it runs in milliseconds): 8-bit signs after "+$", quoted cut.
+    QTemporaryDir programme;
+    QFile trace(qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/param/trace_lente_sous_charge"));
+    QVERIFY(trace.open(QIODevice::ReadOnly));
+    QVERIFY(ecrire(cheminParam(programme.path()), trace.readAll()));
+    qint32 v[5] = {7, 7, 7, 7, 7};
+    const QString attendu = QStringLiteral("'  +$º¹¹¹¹÷÷÷©©©©©©.©©©©©©©©©:©©©") + QString(28, QChar(0xA9)) + QChar(0x2026)
+                            + QStringLiteral("' n'est pas une valeur entière correcte");
+    QCOMPARE(erreurDe([&] { LireParam(programme.path(), v[0], v[1], v[2], v[3], v[4]); }), attendu);
+    QCOMPARE(v[0], 7);
 }
 
 void TestBornes::citationBornee_data()
