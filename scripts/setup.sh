@@ -13,7 +13,7 @@ paquets=(
   clang libclang-rt-dev
 )
 if [[ "${1:-}" == "--tools" ]]; then
-  paquets+=(espeak-ng lame sox)
+  paquets+=(espeak-ng lame sox fonts-ecolier-court)
 fi
 
 manquants=()

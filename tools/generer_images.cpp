@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "core/Fichiers.h"
+#include "generer_lettres.h"
 
 namespace {
 
@@ -904,6 +905,8 @@ int main(int argc, char **argv)
     decoBateau();
     curseurs();
     ecrireQrc();
+    if (!genererLettres(racine))
+        return 1;
 
     std::printf("%lld fichiers écrits dans %s/resources\n", static_cast<long long>(ecrits.size()),
                 qPrintable(racine));

@@ -2,6 +2,13 @@
 
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
+#include "dictation/TFDicteeM.h"
+#include "dictation/TFDicteeMAM.h"
+#include "dictation/TFDicteeManuscriteMAM.h"
+#include "dictation/TFPageDictees.h"
+#include "dictation/TFPagePrepDictee1.h"
+#include "dictation/TFPagePrepDictee2.h"
+#include "dictation/TFPagePrepDictee3.h"
 #include "reading/TFLectureAleatoireFlash.h"
 #include "reading/TFLectureAleatoireFlashPhrases.h"
 #include "reading/TFLectureAleatoireTNI.h"
@@ -17,6 +24,8 @@
 #include "shell/Registre.h"
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
+#include "writing/TFEcritureLettre1.h"
+#include "writing/TFEcritureLettre2.h"
 
 namespace {
 template <class T>
@@ -50,18 +59,18 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPagePrincipale2", FPagePrincipale2),
         absente("TFPageTexte1"),
         absente("TFPageTexte2"),
-        absente("TFPageDictees"),
-        absente("TFPagePrepDictee1"),
-        absente("TFPagePrepDictee2"),
-        absente("TFPagePrepDictee3"),
+        creer("TFPageDictees", FPageDictees),
+        creer("TFPagePrepDictee1", FPagePrepDictee1),
+        creer("TFPagePrepDictee2", FPagePrepDictee2),
+        creer("TFPagePrepDictee3", FPagePrepDictee3),
         creer("TFFinExercice", FFinExercice),
         creer("TFFinProgramme", FFinProgramme),
         creer("TFPageMots2", FPageMots2),
         creer("TFPageSyllabes2", FPageSyllabes2),
         creer("TFPhrasesN2", FPhrasesN2),
         absente("TFPageArticulonsTNI"),
-        absente("TFEcritureLettre2"),
-        absente("TFEcritureLettre1"),
+        creer("TFEcritureLettre2", FEcritureLettre2),
+        creer("TFEcritureLettre1", FEcritureLettre1),
         absente("TFRecommandationsGenerales"),
         absente("TFAIDEPagePrincipale"),
         creer("TFPageSyllabes1", FPageSyllabes1),
@@ -84,12 +93,12 @@ const std::vector<EntreeCreation> &listeCreation()
         absente("TFAIDEPageEcriture"),
         absente("TFGuideTextes"),
         absente("TFGuideDictee"),
-        absente("TFDicteeM"),
+        creer("TFDicteeM", FDicteeM),
         absente("TFAIDEPageDicteeMotsClavier"),
         absente("TFAIDEPageDictee"),
-        absente("TFDicteeMAM"),
+        creer("TFDicteeMAM", FDicteeMAM),
         absente("TFAIDEPageDicteeEntiere"),
-        absente("TFDicteeManuscriteMAM"),
+        creer("TFDicteeManuscriteMAM", FDicteeManuscriteMAM),
         absente("TFAIDEPageDicteeManuscrite"),
         absente("TFAIDEPageDicteeManuscriteEntiere"),
         absente("TFRecommandationsTNI"),

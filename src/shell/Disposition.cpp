@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QPlainTextEdit>
 
 #include "core/Couleur.h"
 #include "core/Polices.h"
@@ -21,6 +22,12 @@
 Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
 
 namespace {
+
+QHash<QString, Disposition::Fabrique> &fabriques()
+{
+    static QHash<QString, Disposition::Fabrique> f;
+    return f;
+}
 
 QFont police(const QJsonObject &p)
 {
@@ -85,12 +92,20 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
         l->setScaledContents(true);
         return l;
     }
+    if (type == u"Memo") {
+        // A borderless plain-text box: what is typed is compared as text.
+        auto *m = new QPlainTextEdit(parent);
+        m->setFrameShape(QFrame::NoFrame);
+        return m;
+    }
     if (type == u"Combo") {
         auto *c = new QComboBox(parent);
         for (const auto &e : d.value(u"elements").toArray())
             c->addItem(e.toString());
         return c;
     }
+    if (const auto f = fabriques().value(type))
+        return f(parent);
     return nullptr;
 }
 
@@ -131,6 +146,11 @@ void proprietesCommunes(QWidget *w, const QJsonObject &d)
 }
 
 } // namespace
+
+void Disposition::enregistrerType(const QString &type, Fabrique fabrique)
+{
+    fabriques().insert(type, std::move(fabrique));
+}
 
 QString Disposition::cheminDisposition(const QString &classe)
 {
