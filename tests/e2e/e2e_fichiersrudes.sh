@@ -18,6 +18,7 @@ attendre_page_principale() {
     xdotool key --clearmodifiers Return
     sleep 0.5
   done
+  page30=$(pixel 500 50)
 }
 
 # A second start must be answered by the running copy.
@@ -37,8 +38,14 @@ syllabe() {
   cliquer 270 115 1
   repond "$1"
   import -window root "${E2E_CAPTURES:-/tmp}/e2e-rudes-$2.png" 2>/dev/null
-  touche Escape
-  attendre_pixel 1100 400 "0,128,0" || echec "$1: Esc does not return to the main page"
+  # Esc returns to the main page (a key sent while the window takes the
+  # focus back may be lost: try again).
+  local essai
+  for essai in 1 2 3; do
+    touche Escape
+    attendre_pixel 500 50 "$page30" 3 && return 0
+  done
+  echec "$1: Esc does not return to the main page"
 }
 
 # 1. Pipes and a sound that is not an MP3.
