@@ -876,6 +876,8 @@ void curseurs()
 
 } // namespace
 
+void genererImagesAide(const QString &racine); // images_aide.cpp
+
 int main(int argc, char **argv)
 {
     // Drawing only: no display needed.
@@ -904,6 +906,7 @@ int main(int argc, char **argv)
     dictees();
     decoBateau();
     curseurs();
+    genererImagesAide(racine);
     ecrireQrc();
     if (!genererLettres(racine))
         return 1;

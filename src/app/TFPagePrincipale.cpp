@@ -6,6 +6,8 @@
 #include <array>
 
 #include "app/TFPagePrincipale2.h"
+#include "app/TFparam.h"
+#include "help/TFApp.h"
 #include "core/Chemins.h"
 #include "core/Param.h"
 #include "reading/TFPageMots1.h"
@@ -105,6 +107,16 @@ void TFPagePrincipale::cablerBoutons()
         connect(b, &QAbstractButton::clicked, this, [] {
             if (FPageMots1)
                 FPageMots1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnApp")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FApp)
+                FApp->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnParam")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (Fparam)
+                ShowModalDisabled(Fparam, 50);
         });
     if (auto *b = controle<BoutonImage>(QStringLiteral("btnEcriture1")))
         connect(b, &QAbstractButton::clicked, this, [] {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include "core/Couleur.h"
 #include "core/Polices.h"
@@ -91,6 +93,16 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
             l->setPixmap(QPixmap(QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png")));
         l->setScaledContents(true);
         return l;
+    }
+    if (type == u"Spin") {
+        auto *s = new QSpinBox(parent);
+        s->setRange(d.value(u"min").toInt(0), d.value(u"max").toInt(99));
+        return s;
+    }
+    if (type == u"Groupe") {
+        auto *g = new QGroupBox(parent);
+        g->setTitle(d.value(u"texte").toString());
+        return g;
     }
     if (type == u"Memo") {
         // A borderless plain-text box: what is typed is compared as text.
