@@ -10,6 +10,7 @@ paquets=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool imagemagick x11-utils openbox
+  clang libclang-rt-dev
 )
 if [[ "${1:-}" == "--tools" ]]; then
   paquets+=(espeak-ng lame sox fonts-ecolier-court)

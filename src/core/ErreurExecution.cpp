@@ -44,10 +44,23 @@ ErreurExecution ErreurExecution::entreeSortie(int code)
     }
 }
 
+QString citationBornee(const QString &texte)
+{
+    if (texte.size() <= ErreurExecution::CitationMax)
+        return texte;
+    // Never cut a surrogate pair in two.
+    qsizetype fin = ErreurExecution::CitationMax;
+    if (texte.at(fin - 1).isHighSurrogate())
+        --fin;
+    return texte.left(fin) + QChar(0x2026);
+}
+
 ErreurExecution ErreurExecution::conversionEntier(const QString &texte)
 {
+    // Only the start of the text: a whole megabyte of it would stall the box.
     return ErreurExecution(Nature::Conversion,
-                           QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+                           QStringLiteral("'%1' n'est pas une valeur entière correcte")
+                               .arg(citationBornee(texte)));
 }
 
 QString messageBoiteErreur(const QString &message)

@@ -16,6 +16,8 @@ public:
     static constexpr int CodeFichierIntrouvable = 2;
     static constexpr int CodeAccesRefuse = 5;
     static constexpr int CodeDisquePlein = 101;
+    // Characters of an offending text quoted in a message; longer ones end with "…".
+    static constexpr qsizetype CitationMax = 60;
 
     explicit ErreurExecution(Nature nature, const QString &message, int code = 0);
 
@@ -35,6 +37,9 @@ private:
     QString m_message;
     int m_code;
 };
+
+// The first CitationMax characters of texte, with "…" when it was longer.
+QString citationBornee(const QString &texte);
 
 // The text of the error box: a full stop is added when the last character
 // sorts after ".", as the platform's box does.

@@ -2,6 +2,7 @@
 
 #include "core/ErreurExecution.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -9,6 +10,10 @@
 
 #include <array>
 #include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcFichiers, "lecon.fichiers")
 
@@ -32,6 +37,30 @@ bool sansDroitEcriture(const QFileInfo &info)
     return !(info.permissions() & ecriture);
 }
 
+std::function<void(const QString &)> &avertissementTroncature()
+{
+    static std::function<void(const QString &)> avertir;
+    return avertir;
+}
+
+// Closes the descriptor whatever way the read ends.
+class Descripteur
+{
+public:
+    explicit Descripteur(int fd) : m_fd(fd) {}
+    ~Descripteur()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descripteur(const Descripteur &) = delete;
+    Descripteur &operator=(const Descripteur &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 QString cheminDans(const QString &repertoire, const QString &relatif)
@@ -52,13 +81,20 @@ QString decoderWindows1252(const QByteArray &octets)
     return texte;
 }
 
-QStringList decouperLignes(const QString &texte)
+QStringList decouperLignes(const QString &texte, qsizetype maxLignes, bool *reste)
 {
     QStringList lignes;
     const qsizetype fin = texte.size();
     qsizetype pos = 0;
+    if (reste)
+        *reste = false;
     // The end test comes after each line, so an empty text still gives one line.
     do {
+        if (maxLignes >= 0 && lignes.size() >= maxLignes) {
+            if (reste)
+                *reste = true;
+            break;
+        }
         qsizetype finLigne = pos;
         while (finLigne < fin && texte[finLigne] != u'\r' && texte[finLigne] != u'\n')
             ++finLigne;
@@ -72,21 +108,115 @@ QStringList decouperLignes(const QString &texte)
     return lignes;
 }
 
+ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (nom.isEmpty())
+        throw ErreurExecution::fichierIntrouvable();
+    // The type is checked before opening, so that a device is not even opened,
+    // and again on what was opened (non-blocking: a pipe without a writer must
+    // not hold the interface), in case the name changed in between.
+    struct stat etat {};
+    if (::stat(nom.constData(), &etat) != 0)
+        throw erreurDepuisErrno(errno);
+    if (!S_ISREG(etat.st_mode)) {
+        qCWarning(lcFichiers) << "not a regular file, not read:" << chemin;
+        throw ErreurExecution::accesRefuse();
+    }
+    const Descripteur d(::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (d.fd() < 0)
+        throw erreurDepuisErrno(errno);
+    if (::fstat(d.fd(), &etat) != 0)
+        throw erreurDepuisErrno(errno);
+    if (!S_ISREG(etat.st_mode)) {
+        qCWarning(lcFichiers) << "not a regular file, not read:" << chemin;
+        throw ErreurExecution::accesRefuse();
+    }
+
+    ContenuFichier contenu;
+    // One byte past the limit tells a file cut short from one that just fits.
+    const qint64 voulu = qMax<qint64>(0, limite) + 1;
+    contenu.octets.resize(qsizetype(qMin<qint64>(voulu, qMax<qint64>(etat.st_size, 0) + 1)));
+    qint64 lus = 0;
+    while (lus < voulu) {
+        if (lus == contenu.octets.size())
+            contenu.octets.resize(qsizetype(qMin<qint64>(voulu, lus * 2 + 4096)));
+        const ssize_t n = ::read(d.fd(), contenu.octets.data() + lus, size_t(contenu.octets.size() - lus));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw erreurDepuisErrno(errno);
+        }
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    contenu.tronque = lus > limite;
+    contenu.octets.resize(qsizetype(qMin(lus, qMax<qint64>(0, limite))));
+    return contenu;
+}
+
 QByteArray lireFichier(const QString &chemin)
 {
-    QFile fichier(chemin);
-    errno = 0;
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        const int numero = errno;
-        throw erreurDepuisFichier(fichier, numero);
+    ContenuFichier contenu = lireFichierBorne(chemin, Bornes::octets);
+    if (contenu.tronque)
+        signalerTroncature(chemin);
+    return std::move(contenu.octets);
+}
+
+QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque, qsizetype maxLignes,
+                          qsizetype maxCaracteres)
+{
+    bool coupe = contenu.tronque;
+    bool reste = false;
+    QStringList lignes = decouperLignes(decoderWindows1252(contenu.octets), maxLignes, &reste);
+    coupe = coupe || reste;
+    for (QString &ligne : lignes) {
+        if (ligne.size() > maxCaracteres) {
+            // Never leave half of a surrogate pair (there are none in code
+            // page 1252, but the rule costs nothing).
+            qsizetype fin = maxCaracteres;
+            if (fin > 0 && ligne.at(fin - 1).isHighSurrogate())
+                --fin;
+            ligne.truncate(fin);
+            coupe = true;
+        }
     }
-    errno = 0;
-    QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError) {
-        const int numero = errno;
-        throw erreurDepuisFichier(fichier, numero);
-    }
-    return octets;
+    if (tronque)
+        *tronque = coupe;
+    return lignes;
+}
+
+QStringList lireLignesBornees(const QString &chemin)
+{
+    bool tronque = false;
+    QStringList lignes = lignesBornees(lireFichierBorne(chemin, Bornes::octets), &tronque);
+    if (tronque)
+        signalerTroncature(chemin);
+    return lignes;
+}
+
+QString messageTroncature(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    const QString nom = info.dir().dirName() + u'/' + info.fileName();
+    return QStringLiteral("Le fichier « %1 » est trop long pour la leçon : seul son début est lu "
+                          "(%2 lignes de %3 caractères au plus)")
+        .arg(nom)
+        .arg(Bornes::lignes)
+        .arg(Bornes::caracteres);
+}
+
+void signalerTroncature(const QString &chemin)
+{
+    qCWarning(lcFichiers) << "file cut to the lesson's bounds:" << chemin;
+    if (const auto &avertir = avertissementTroncature())
+        avertir(chemin);
+}
+
+void definirAvertissementTroncature(std::function<void(const QString &chemin)> avertir)
+{
+    avertissementTroncature() = std::move(avertir);
 }
 
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu)

@@ -5,9 +5,9 @@
 
 QString LirePremiereLigne(const QString &repertoireProgramme, const QString &relatif)
 {
-    const QStringList lignes =
-        decouperLignes(decoderWindows1252(lireFichier(cheminDans(repertoireProgramme, relatif))));
-    return lignes.value(0);
+    // Bounded like every lesson file: a first line longer than any page
+    // shows is cut, and said once.
+    return lireLignesBornees(cheminDans(repertoireProgramme, relatif)).value(0);
 }
 
 QStringList ChargerMotsDictee(const QString &repertoireProgramme, const QString &fichierMots)

@@ -8,7 +8,7 @@ Q_LOGGING_CATEGORY(lcItems, "lecon.items")
 
 QStringList lireLignes(const QString &chemin)
 {
-    return decouperLignes(decoderWindows1252(lireFichier(chemin)));
+    return lireLignesBornees(chemin);
 }
 
 QString Rogner(const QString &texte)

@@ -8,7 +8,8 @@
 
 // Every line of the file, in order: an empty file gives one empty item, a
 // break after the last line adds none, a blank line inside is an item.
-// Throws ErreurExecution ("Fichier introuvable" for a missing file).
+// Bounded by Bornes (a longer file is cut and reported once); only a regular
+// file is read. Throws ErreurExecution ("Fichier introuvable" for a missing file).
 QStringList lireLignes(const QString &chemin);
 
 // Removes the characters of code 0 to 32 at both ends (only those).

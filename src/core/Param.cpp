@@ -4,6 +4,7 @@
 #include "core/Fichiers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -36,10 +37,14 @@ QByteArray contenuParam(qint32 x, qint32 y, qint32 fond, qint32 police, qint32 l
     return contenu;
 }
 
-bool peutOuvrir(const QString &chemin)
+// Five numbers need a few bytes; leading blanks are allowed, so leave room.
+
+// Only a regular file, or a missing or unreadable one, may be (re)created: a
+// pipe, a device or a folder in its place is not the program's to replace.
+bool pasUnFichier(const QString &chemin)
 {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly);
+    const QFileInfo info(chemin);
+    return info.exists() && !info.isFile();
 }
 
 } // namespace
@@ -93,12 +98,28 @@ void LireParam(const QString &repertoire, qint32 &x, qint32 &y, qint32 &ligne3, 
                qint32 &ligne5)
 {
     const QString chemin = cheminParam(repertoire);
-    if (!peutOuvrir(chemin)) {
+    ContenuFichier contenu;
+    try {
+        contenu = lireFichierBorne(chemin, OctetsParamMax);
+    } catch (const ErreurExecution &) {
+        if (pasUnFichier(chemin))
+            throw;
         qCInfo(lcParam) << "creating the settings file with its defaults:" << chemin;
         ecrireFichierAtomique(chemin, contenuParam(0, 0, 32768, 255, k_ligne5));
+        contenu = lireFichierBorne(chemin, OctetsParamMax);
     }
+    convertirParam(contenu, x, y, ligne3, ligne4, ligne5);
+}
 
-    const QStringList lignes = decouperLignes(decoderWindows1252(lireFichier(chemin)));
+void convertirParam(const ContenuFichier &contenu, qint32 &x, qint32 &y, qint32 &ligne3, qint32 &ligne4,
+                    qint32 &ligne5)
+{
+    QByteArray octets = contenu.octets;
+    // A line cut by the bound is not a number, whatever its first digits say.
+    if (contenu.tronque)
+        octets += "\x85"; // the ellipsis in code page 1252
+
+    const QStringList lignes = decouperLignes(decoderWindows1252(octets), 5);
     const auto ligne = [&lignes](int numero) {
         // A line missing at the end of the file reads as an empty text.
         return numero <= lignes.size() ? lignes.at(numero - 1) : QString();

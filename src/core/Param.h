@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Couleur.h"
+#include "core/Fichiers.h"
 
 #include <QString>
 
@@ -12,11 +13,21 @@
 // Throws the conversion ErreurExecution.
 qint32 StrToInt(const QString &texte);
 
-// Reads the file, creating it with its defaults when it cannot be opened.
+// Reads the file, creating it with its defaults when it cannot be opened (but
+// never in place of a pipe, device or folder: that is refused as unreadable).
 // Each out value is stored as soon as its line is converted, so a failing
 // line leaves the later ones untouched. Throws ErreurExecution.
 void LireParam(const QString &repertoire, qint32 &x, qint32 &y, qint32 &ligne3, qint32 &ligne4,
                qint32 &ligne5);
+
+// What is read of the file: five numbers need a few bytes, and leading blanks
+// are allowed, so leave room. A longer file is read up to here.
+inline constexpr qint64 OctetsParamMax = 4096;
+
+// The conversion part of LireParam, on the bytes read (a file cut at the
+// bound has its last line fail, whatever its first digits say).
+void convertirParam(const ContenuFichier &contenu, qint32 &x, qint32 &y, qint32 &ligne3, qint32 &ligne4,
+                    qint32 &ligne5);
 
 // Rewrites the whole file; on failure the previous file stays whole.
 // Throws ErreurExecution.

@@ -14,6 +14,7 @@
 #include "core/Polices.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
+#include "shell/Compteur.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
@@ -139,8 +140,8 @@ void TFLecture::Reinitialiser()
     IndexCourant = -1;
     m_labelTexte->clear();
     m_btnSuivant->setText(QStringLiteral("commencer"));
-    m_labelCompteEnc->setText(QStringLiteral("0"));
-    m_labelMax->setText(QString::number(NbItems));
+    ecrireCompteur(m_labelCompteEnc, 0);
+    ecrireCompteur(m_labelMax, NbItems);
     m_btnPrecedent->hide();
     if (m_variante.aleatoire)
         Melanger();
@@ -275,7 +276,7 @@ void TFLecture::afficherCourant()
 
 void TFLecture::afficherCompteur()
 {
-    m_labelCompteEnc->setText(QString::number(IndexCourant + 1));
+    ecrireCompteur(m_labelCompteEnc, IndexCourant + 1);
 }
 
 void TFLecture::Timer1Timer()

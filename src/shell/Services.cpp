@@ -2,8 +2,11 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QSet>
 
+#include "core/Fichiers.h"
 #include "core/Polices.h"
+#include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/LecteurMedia.h"
@@ -13,9 +16,22 @@ constexpr TCouleur blanc = 0x00FFFFFF;
 constexpr TCouleur rouge = 0x000000FF;
 } // namespace
 
-Services::Services() : PoliceLongueur(police(QStringLiteral("MS Sans Serif"), 8)) {}
+Services::Services() : PoliceLongueur(police(QStringLiteral("MS Sans Serif"), 8))
+{
+    // A lesson file cut to the bounds is told once per run, not at every
+    // opening of the page that reads it.
+    definirAvertissementTroncature([this](const QString &chemin) {
+        if (m_fichiersTronques.contains(chemin))
+            return;
+        m_fichiersTronques.insert(chemin);
+        afficherErreur(messageTroncature(chemin));
+    });
+}
 
-Services::~Services() = default;
+Services::~Services()
+{
+    definirAvertissementTroncature({});
+}
 
 QImage Services::imageListe(int numero) const
 {
@@ -48,7 +64,9 @@ void Services::ColorerBouton(BoutonImage *bouton) const
 
 void Services::JouerSon(const QString &chemin)
 {
-    if (chemin.isEmpty() || !QFileInfo::exists(chemin))
+    // Only a regular file: the player would wait forever on a named pipe,
+    // on the interface thread.
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
         return;
     ArreterSon();
     if (!m_son)

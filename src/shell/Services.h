@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -54,6 +55,7 @@ public:
 
     void AfficherTitre(QLabel *panneau, const QString &texte) const;
     void ColorerBouton(BoutonImage *bouton) const;
+    // Plays a regular file only; anything else is silence.
     void JouerSon(const QString &chemin);
     void ArreterSon();
     // What every quit button does: close the main page, which asks first.
@@ -67,4 +69,5 @@ private:
     std::unique_ptr<Son> m_son;
     bool m_aJoue = false;
     std::function<void()> m_fermer;
+    QSet<QString> m_fichiersTronques;
 };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 #include "shell/InstanceUnique.h"
@@ -19,12 +20,18 @@ private slots:
     void copieDansUnAutreDossierTourneSeule();
     void socketAbandonneNeBloquePas();
     void casseIgnoree();
+    void environnementSansEffet_data();
+    void environnementSansEffet();
+    void socketPrisParUnDossier();
+    void demarragesSimultanes();
+    void sansDossierPriveTourneEtLeDit();
     void cleanup();
 
 private:
     QString copierProgramme(const QString &sousDossier);
-    QProcess *lancer(const QString &programme);
+    QProcess *lancer(const QString &programme, const QHash<QString, QString> &variables = {});
     bool attendreServeur(const QString &programme);
+    bool attendreVerrou(const QString &programme);
 
     QTemporaryDir m_dossier;
     std::vector<std::unique_ptr<QProcess>> m_processus;
@@ -51,11 +58,13 @@ QString TestInstance::copierProgramme(const QString &sousDossier)
     return cible;
 }
 
-QProcess *TestInstance::lancer(const QString &programme)
+QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QString> &variables)
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto it = variables.begin(); it != variables.end(); ++it)
+        env.insert(it.key(), it.value());
     p->setProcessEnvironment(env);
     p->setProgram(programme);
     p->setArguments({QStringLiteral("un argument")});
@@ -67,7 +76,7 @@ QProcess *TestInstance::lancer(const QString &programme)
 
 bool TestInstance::attendreServeur(const QString &programme)
 {
-    const QString nom = InstanceUnique(programme).nomServeur();
+    const QString nom = InstanceUnique(programme).cheminServeur();
     QDeadlineTimer limite(10000);
     while (!limite.hasExpired()) {
         QLocalSocket s;
@@ -76,6 +85,18 @@ bool TestInstance::attendreServeur(const QString &programme)
             s.disconnectFromServer();
             return true;
         }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+bool TestInstance::attendreVerrou(const QString &programme)
+{
+    const QString verrou = InstanceUnique(programme).cheminVerrou();
+    QDeadlineTimer limite(10000);
+    while (!limite.hasExpired()) {
+        if (QFile::exists(verrou))
+            return true;
         QTest::qWait(100);
     }
     return false;
@@ -128,6 +149,103 @@ void TestInstance::casseIgnoree()
             != InstanceUnique(QStringLiteral("/x/b/lecon")).nomServeur());
 }
 
+void TestInstance::environnementSansEffet_data()
+{
+    // What differs between the first and the second start of the same account.
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("premiere");
+    QTest::addColumn<QString>("seconde");
+    QTest::newRow("USER vide puis rempli") << "USER" << "" << "quelquun";
+    QTest::newRow("USER autre") << "USER" << "a" << "b";
+    QTest::newRow("TMPDIR manquant") << "TMPDIR" << "/nulle/part" << "/nulle/part";
+    QTest::newRow("TMPDIR manquant puis absent") << "TMPDIR" << "/nulle/part" << "";
+}
+
+void TestInstance::environnementSansEffet()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, premiere);
+    QFETCH(QString, seconde);
+    const QString programme = copierProgramme(QStringLiteral("env"));
+    QProcess *p1 = lancer(programme, {{variable, premiere}});
+    QVERIFY(attendreServeur(programme));
+    QProcess *p2 = lancer(programme, {{variable, seconde}});
+    QVERIFY(p2->waitForFinished(15000));
+    QCOMPARE(p2->exitCode(), 0);
+    QCOMPARE(p1->state(), QProcess::Running);
+}
+
+void TestInstance::socketPrisParUnDossier()
+{
+    // Whatever sits at the socket's place, one copy runs and later starts end.
+    const QString programme = copierProgramme(QStringLiteral("dossier"));
+    const QString socket = InstanceUnique(programme).cheminServeur();
+    QVERIFY(!socket.isEmpty());
+    QVERIFY(QDir().mkpath(socket + QStringLiteral("/dedans")));
+    QProcess *p1 = lancer(programme);
+    QVERIFY(attendreVerrou(programme));
+    QProcess *p2 = lancer(programme);
+    QVERIFY(p2->waitForFinished(15000));
+    QCOMPARE(p2->exitCode(), 0);
+    QVERIFY(p2->readAllStandardError().contains("did not answer"));
+    QCOMPARE(p1->state(), QProcess::Running);
+    p1->kill();
+    p1->waitForFinished(5000);
+    QDir(socket).removeRecursively();
+}
+
+void TestInstance::demarragesSimultanes()
+{
+    const QString programme = copierProgramme(QStringLiteral("foule"));
+    QList<QProcess *> copies;
+    for (int i = 0; i < 6; ++i)
+        copies.append(lancer(programme));
+    int finies = 0;
+    QDeadlineTimer limite(30000);
+    while (finies < 5 && !limite.hasExpired()) {
+        QTest::qWait(200);
+        finies = 0;
+        for (QProcess *p : copies)
+            finies += p->state() == QProcess::NotRunning ? 1 : 0;
+    }
+    QCOMPARE(finies, 5);
+    QTest::qWait(500);
+    int enCours = 0;
+    for (QProcess *p : copies) {
+        if (p->state() == QProcess::Running)
+            ++enCours;
+        else
+            QCOMPARE(p->exitCode(), 0);
+    }
+    QCOMPARE(enCours, 1);
+}
+
+void TestInstance::sansDossierPriveTourneEtLeDit()
+{
+    if (QFileInfo(QStringLiteral("/run/user/%1").arg(::geteuid())).isDir())
+        QSKIP("this account has a runtime folder: the guard cannot be made to fail here");
+    // The runtime folder open to others, and the fallback's name taken by a file.
+    QTemporaryDir ouvert;
+    QFile::setPermissions(ouvert.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                             | QFile::ReadOther | QFile::ExeOther);
+    QTemporaryDir temporaire;
+    QFile bouchon(temporaire.filePath(QStringLiteral("lecon-%1").arg(::geteuid())));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    const QString programme = copierProgramme(QStringLiteral("sansgarde"));
+    QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), ouvert.path()},
+                                     {QStringLiteral("TMPDIR"), temporaire.path()}});
+    QDeadlineTimer limite(10000);
+    QByteArray journal;
+    while (!journal.contains("runs unguarded") && !limite.hasExpired()) {
+        p->waitForReadyRead(200);
+        journal += p->readAllStandardError();
+    }
+    QVERIFY2(journal.contains("runs unguarded"), journal.constData());
+    QTest::qWait(300);
+    QCOMPARE(p->state(), QProcess::Running);
+}
+
 void TestInstance::cleanup()
 {
     for (auto &p : m_processus) {
@@ -135,6 +253,10 @@ void TestInstance::cleanup()
             p->kill();
             p->waitForFinished(5000);
         }
+        // A killed copy leaves its socket and lock in the private folder.
+        const InstanceUnique garde(p->program());
+        QFile::remove(garde.cheminServeur());
+        QFile::remove(garde.cheminVerrou());
     }
     m_processus.clear();
 }

@@ -36,12 +36,24 @@ void copierDossier(const QString &source, const QString &cible)
         QFile::copy(dir.filePath(nom), cible + u'/' + nom);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int k_lenteur = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int k_lenteur = 5; // the sanitised build runs several times slower
+#else
+constexpr int k_lenteur = 1;
+#endif
+#else
+constexpr int k_lenteur = 1;
+#endif
+
 // Closes whatever modal window is left open for too long.
 void armerChien()
 {
     static QTimer *chien = [] {
         auto *t = new QTimer(qApp);
-        t->setInterval(20000);
+        t->setInterval(20000 * k_lenteur);
         QObject::connect(t, &QTimer::timeout, [] {
             const auto pile = Fenetre::pileModale();
             if (!pile.isEmpty()) {
