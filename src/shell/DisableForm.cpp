@@ -41,13 +41,15 @@ QImage imageDeLaReserve(QSize taille)
 
 // The window as it stands on the screen: the picture its last paint left in
 // its backing store, which costs one pass over memory where painting every
-// control again costs tens of milliseconds. A window not drawn yet (or drawn
-// scaled) is painted into a picture instead.
+// control again costs tens of milliseconds. A window not drawn since it was
+// shown (or drawn scaled) is painted into a picture instead.
 QImage cliche(QWidget *fenetre)
 {
     const QWindow *natif = fenetre->windowHandle();
     QBackingStore *magasin = fenetre->backingStore();
-    if (natif && natif->isExposed() && magasin && fenetre->devicePixelRatio() == 1.0) {
+    const auto *f = qobject_cast<const Fenetre *>(fenetre);
+    if (f && f->peinteDepuisAffichage() && natif && natif->isExposed() && magasin
+        && fenetre->devicePixelRatio() == 1.0) {
         QPaintDevice *support = magasin->paintDevice();
         if (support && support->devType() == QInternal::Image) {
             const auto *image = static_cast<const QImage *>(support);

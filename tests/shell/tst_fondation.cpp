@@ -291,6 +291,8 @@ void TestFondation::questionQuitterSurTroisPagesNonRestaure()
                 QVERIFY(couverte(&essai));
                 QVERIFY(!couverte(FFinProgramme));
                 QCOMPARE(FFinProgramme->palette().color(QPalette::Window), QColor(0, 128, 0));
+                // Dimmed to half: the main page's white panel shows grey 128.
+                QCOMPARE(FPagePrincipale->grab().toImage().pixelColor(590, 250), QColor(128, 128, 128));
                 cliquer(FFinProgramme, "btnNon");
             });
             cliquer(&essai, "btnSortie");
