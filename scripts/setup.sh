@@ -12,7 +12,7 @@ paquets=(
   xvfb xauth xdotool imagemagick x11-utils
 )
 if [[ "${1:-}" == "--tools" ]]; then
-  paquets+=(espeak-ng lame sox)
+  paquets+=(espeak-ng lame sox fonts-ecolier-court)
 fi
 
 manquants=()

@@ -12,7 +12,8 @@
 #  - syllables and sentences: the line trimmed of characters <= 32 at both
 #    ends, "nul" alone becoming "nula";
 #  - dictation items: the trimmed item, "nul" -> "nula", ":" -> "@",
-#    "?" and the ellipsis -> "#";
+#    "?" and the ellipsis -> "#" (keyboard dictations), and the same with the
+#    ellipsis kept (handwritten dictation) when that differs;
 #  - whole dictation: the first line unchanged (the preparation page), and
 #    also with ":" -> "@", "?" -> "#" (the whole-text replay) when it differs;
 #  - the articulation sentence: "<lesson> articulons.mp3".
@@ -84,7 +85,8 @@ for n in 1 2 3; do
     s=$(rogner "$l")
     [[ -n "$s" ]] || continue
     nom=$(nul_en_nula "$s")
-    nom=${nom//:/@}; nom=${nom//\?/#}; nom=${nom//…/#}
+    nom=${nom//:/@}; nom=${nom//\?/#}
+    ajouter "${nom//…/#}" "${s//\$/}"
     ajouter "$nom" "${s//\$/}"
   done < <(lignes "$textes/$LECON prep dictee$n mots.txt")
   # Whole dictation: first line as is, and with the replay's mapping.

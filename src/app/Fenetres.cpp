@@ -2,6 +2,13 @@
 
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
+#include "dictation/TFDicteeM.h"
+#include "dictation/TFDicteeMAM.h"
+#include "dictation/TFDicteeManuscriteMAM.h"
+#include "dictation/TFPageDictees.h"
+#include "dictation/TFPagePrepDictee1.h"
+#include "dictation/TFPagePrepDictee2.h"
+#include "dictation/TFPagePrepDictee3.h"
 #include "reading/TFLectureAleatoireFlash.h"
 #include "reading/TFLectureAleatoireFlashPhrases.h"
 #include "reading/TFLectureAleatoireTNI.h"
@@ -51,10 +58,10 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPagePrincipale2", FPagePrincipale2),
         absente("TFPageTexte1"),
         absente("TFPageTexte2"),
-        absente("TFPageDictees"),
-        absente("TFPagePrepDictee1"),
-        absente("TFPagePrepDictee2"),
-        absente("TFPagePrepDictee3"),
+        creer("TFPageDictees", FPageDictees),
+        creer("TFPagePrepDictee1", FPagePrepDictee1),
+        creer("TFPagePrepDictee2", FPagePrepDictee2),
+        creer("TFPagePrepDictee3", FPagePrepDictee3),
         creer("TFFinExercice", FFinExercice),
         creer("TFFinProgramme", FFinProgramme),
         creer("TFPageMots2", FPageMots2),
@@ -85,12 +92,12 @@ const std::vector<EntreeCreation> &listeCreation()
         absente("TFAIDEPageEcriture"),
         absente("TFGuideTextes"),
         absente("TFGuideDictee"),
-        absente("TFDicteeM"),
+        creer("TFDicteeM", FDicteeM),
         absente("TFAIDEPageDicteeMotsClavier"),
         absente("TFAIDEPageDictee"),
-        absente("TFDicteeMAM"),
+        creer("TFDicteeMAM", FDicteeMAM),
         absente("TFAIDEPageDicteeEntiere"),
-        absente("TFDicteeManuscriteMAM"),
+        creer("TFDicteeManuscriteMAM", FDicteeManuscriteMAM),
         absente("TFAIDEPageDicteeManuscrite"),
         absente("TFAIDEPageDicteeManuscriteEntiere"),
         absente("TFRecommandationsTNI"),

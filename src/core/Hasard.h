@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GenerateurAleatoire.h"
+#include "core/GenerateurAleatoire.h"
 
 #include <QStringList>
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QPlainTextEdit>
 
 #include "core/Couleur.h"
 #include "core/Polices.h"
@@ -84,6 +85,12 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
             l->setPixmap(QPixmap(QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png")));
         l->setScaledContents(true);
         return l;
+    }
+    if (type == u"Memo") {
+        // A borderless plain-text box: what is typed is compared as text.
+        auto *m = new QPlainTextEdit(parent);
+        m->setFrameShape(QFrame::NoFrame);
+        return m;
     }
     if (type == u"Combo") {
         auto *c = new QComboBox(parent);

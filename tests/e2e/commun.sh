@@ -58,6 +58,7 @@ attendre_changement() { # x y w h fingerprint-before [seconds]
   attendre "${6:-$DELAI}" empreinte_differe "$1" "$2" "$3" "$4" "$5"
 }
 
+# A click; nothing waits after it: the next step polls for what it shows.
 cliquer() { xdotool mousemove "$1" "$2" click 1; }
 
 # The window that holds the keyboard focus, and the one under x,y. Without a
@@ -74,13 +75,15 @@ focus_sur() { # window
   [[ -n "$1" && ( "$f" == "$1" || "$f" == 1 || "$f" == "${RACINE:=$(fenetre_racine)}" ) ]]
 }
 
-# A key for the window shown at x,y: the pointer goes over it, and the key is
-# sent once that window has the keyboard (a key sent before would go to the
-# window below).
-touche() { # key x y
-  local cible
-  cible=$(fenetre_sous "$2" "$3")
-  attendre "$DELAI" focus_sur "$cible" || echo "the window at $2,$3 never took the focus" >&2
+# A key. Given x,y, for the window shown there: the pointer goes over it, and
+# the key is sent once that window has the keyboard (a key sent before would
+# go to the window below). Without them, to the window under the pointer.
+touche() { # key [x y]
+  if [[ $# -ge 3 ]]; then
+    local cible
+    cible=$(fenetre_sous "$2" "$3")
+    attendre "$DELAI" focus_sur "$cible" || echo "the window at $2,$3 never took the focus" >&2
+  fi
   xdotool key --clearmodifiers "$1"
 }
 

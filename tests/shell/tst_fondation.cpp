@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtTest>
 
 #include "Outils.h"
@@ -55,6 +56,7 @@ private slots:
     void colorerBoutonCouleurChaude();
     void jouerSonIgnoreUnFichierAbsent();
     void activationUneFoisParAffichage();
+    void fenetreDetruitePendantSonAffichage();
     void echapEtRetourFermentLaPage();
     void questionQuitterSurTroisPagesNonRestaure();
     void questionQuitterOuiTermine();
@@ -251,6 +253,19 @@ void TestFondation::activationUneFoisParAffichage()
     pendantAffichage(&page, [&] { page.Close(); });
     page.ShowModal();
     QCOMPARE(page.activations, 2);
+    QVERIFY(Fenetre::pileModale().isEmpty());
+}
+
+void TestFondation::fenetreDetruitePendantSonAffichage()
+{
+    // One page on its own, without the rest of the program.
+    ProgrammeTest programme;
+    auto *page = new PageEssai(programme.services());
+    page->FormCreate();
+    const QPointer<PageEssai> vivante(page);
+    pendantAffichage(page, [page] { delete page; });
+    QCOMPARE(page->ShowModal(), int(Fenetre::mrCancel));
+    QVERIFY(!vivante);
     QVERIFY(Fenetre::pileModale().isEmpty());
 }
 

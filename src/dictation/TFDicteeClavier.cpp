@@ -1,0 +1,187 @@
+#include "dictation/TFDicteeClavier.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
+
+#include "core/CaracteresSpeciaux.h"
+#include "core/Chemins.h"
+#include "core/FichiersDictee.h"
+#include "dictation/RessourcesDictees.h"
+#include "shell/BoiteErreur.h"
+#include "shell/BoutonImage.h"
+#include "shell/Fond.h"
+#include "shell/Minuteur.h"
+#include "shell/Registre.h"
+#include "shell/Services.h"
+#include "whiteboard/OutilsTNI.h"
+
+Q_LOGGING_CATEGORY(lcDictee, "lecon.dictee", QtInfoMsg)
+
+namespace {
+
+constexpr int k_dureeVisage = 1000;
+constexpr int k_pasDefilement = 20;
+
+} // namespace
+
+TFDicteeClavier::TFDicteeClavier(Services &services, const VarianteDicteeClavier &variante)
+    : Page(services, avecRessourcesDictees(QLatin1String(variante.classe))), m_variante(variante)
+{
+    m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
+    m_memo = controle<QPlainTextEdit>(QStringLiteral("MemoDictee"));
+    m_labelCompteEnc = controle<QLabel>(QStringLiteral("labelCompteEnc"));
+    m_labelMax = controle<QLabel>(QStringLiteral("labelMax"));
+    m_btnValidation = controle<BoutonImage>(QStringLiteral("btnValidation"));
+    m_panelGagnePerdu = controle<QFrame>(QStringLiteral("PanelGagnePerdu"));
+    m_imageGagnee = controle<QLabel>(QStringLiteral("imageGagnee"));
+    m_imagePerdue = controle<QLabel>(QStringLiteral("ImagePerdue"));
+    PanelItems = controle<QFrame>(QStringLiteral("PanelItems"));
+
+    m_outils = new OutilsTNI(this);
+    m_timer = new Minuteur(this, k_dureeVisage);
+    m_timer->setObjectName(QStringLiteral("timer"));
+    cabler();
+}
+
+TFDicteeClavier::~TFDicteeClavier() = default;
+
+void TFDicteeClavier::cabler()
+{
+    const auto brancher = [this](const char *nom, auto gestionnaire) {
+        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
+            connect(b, &QAbstractButton::clicked, this, gestionnaire);
+    };
+    brancher("btnValidation", [this] { btnValidationClick(); });
+    brancher("btnHaut", [this] { btnHautClick(); });
+    brancher("btnBas", [this] { btnBasClick(); });
+    brancher("btnMileu", [this] { btnMileuClick(); });
+    for (const CaractereSpecial &c : kCaracteresSpeciaux)
+        brancher(c.bouton.data(), [this, caractere = QChar(c.caractere)] { btnCaractereClick(caractere); });
+    if (m_variante.texteEntier) {
+        brancher("btnDebut", [this] { btnDebutClick(); });
+        brancher("btnMotPrecedent", [this] { btnMotPrecedentClick(); });
+        brancher("btnMotSuivant", [this] { btnMotSuivantClick(); });
+        brancher("btnReecouterLemot", [this] { btnReecouterLemotClick(); });
+        brancher("btnRelectuer", [this] { btnRelectuerClick(); });
+    } else {
+        brancher("btnEcoute", [this] { btnEcouteClick(); });
+    }
+    // btnEdit is wired by the tools themselves.
+    controle<BoutonImage>(QStringLiteral("btnEdit"));
+    connect(m_timer, &Minuteur::declenche, this, &TFDicteeClavier::timerTimer);
+}
+
+void TFDicteeClavier::preparer()
+{
+    colorerFond(m_zone, 0x00FFFFFF);
+    if (m_memo) {
+        m_memo->setFrameShape(QFrame::NoFrame);
+        m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_memo->setTabChangesFocus(true);
+    }
+    // The pupil listens, types, picks a letter and validates without ever
+    // leaving the text box: the buttons of the work area take no focus.
+    for (auto *b : m_zone->findChildren<QAbstractButton *>())
+        b->setFocusPolicy(Qt::NoFocus);
+}
+
+int TFDicteeClavier::IndexMot() const
+{
+    return m_variante.texteEntier ? m_indexEcoute : m_dictee.trouves();
+}
+
+QString TFDicteeClavier::MotCourant() const
+{
+    return m_variante.texteEntier ? m_motEcoute : m_dictee.motCourant();
+}
+
+void TFDicteeClavier::FormActivate()
+{
+    // A missing file is reported and ends the set-up there; the page stays
+    // open, with nothing to check until a file is read.
+    m_donneesLues = false;
+    protege([this] {
+        ListeMots.clear();
+        ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
+        m_dictee.charger(ListeMots);
+        ReinitialiserDictee();
+        m_memo->clear();
+        if (m_variante.texteEntier)
+            TexteDictee = LirePremiereLigne(repertoireProgramme(), QStringLiteral("textes/") + FichierDictee);
+        m_donneesLues = true;
+        m_outils->PreparerImageTNI();
+        m_outils->ReinitialiserOutilsTNI();
+        qCDebug(lcDictee) << objectName() << FichierMots << NbMots() << "items";
+    });
+    if (m_memo)
+        m_memo->setFocus();
+}
+
+void TFDicteeClavier::ReinitialiserDictee()
+{
+    m_dictee.reinitialiser();
+    m_indexEcoute = -1;
+    m_motEcoute = ListeMots.value(0);
+    arreterRetour();
+    m_btnValidation->setEnabled(true);
+    m_labelCompteEnc->setText(QStringLiteral("0"));
+    m_labelMax->setText(QString::number(NbMots()));
+}
+
+void TFDicteeClavier::FormClose()
+{
+    // A feedback still running must not end over another page.
+    arreterRetour();
+    ListeMots.clear();
+    services().ArreterSon();
+    if (m_outils->estOuvert())
+        m_outils->btnEditClick();
+}
+
+void TFDicteeClavier::retour()
+{
+    ReinitialiserDictee();
+    Close();
+}
+
+Fenetre *TFDicteeClavier::pageAide() const
+{
+    return Registre::fenetre(QLatin1String(m_variante.aide));
+}
+
+bool TFDicteeClavier::toucheAvant(QKeyEvent *touche)
+{
+    // Enter validates and never reaches the text box as a line break.
+    if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        btnValidationClick();
+        return true;
+    }
+    return Page::toucheAvant(touche);
+}
+
+void TFDicteeClavier::btnHautClick()
+{
+    placerZone(m_zone->y() - k_pasDefilement);
+}
+
+void TFDicteeClavier::btnBasClick()
+{
+    placerZone(m_zone->y() + k_pasDefilement);
+}
+
+void TFDicteeClavier::btnMileuClick()
+{
+    placerZone(m_variante.hautAccueil);
+}
+
+void TFDicteeClavier::placerZone(int haut)
+{
+    // No limits: the page panel clips what leaves it. The drawing follows.
+    m_zone->move(m_zone->x(), haut);
+    if (QWidget *image = m_outils->imageTNI())
+        image->move(image->x(), haut);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QStringList>
+
+#include "core/DicteeMots.h"
+#include "dictation/VarianteDicteeClavier.h"
+#include "shell/Page.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class BoutonImage;
+class Minuteur;
+class OutilsTNI;
+
+// A keyboard dictation: the pupil listens, types in the large text box,
+// validates with the tick or Enter, and sees a laughing or a sad face for one
+// second. The word dictation and the whole dictation are twins; what differs
+// between them is their row of VarianteDicteeClavier.
+//
+// The opener writes FichierMots (and FichierDictee), shows the counter panel
+// and writes the title, then shows the page modally; each showing reloads the
+// files and starts the dictation over.
+class TFDicteeClavier : public Page
+{
+    Q_OBJECT
+public:
+    TFDicteeClavier(Services &services, const VarianteDicteeClavier &variante);
+    ~TFDicteeClavier() override;
+
+    const VarianteDicteeClavier &variante() const { return m_variante; }
+
+    // Hand-over: file names under "textes/".
+    QString FichierMots;
+    QString FichierDictee;
+    QFrame *PanelItems = nullptr;
+
+    // The state read by the tests: items, count, what is being compared.
+    QStringList ListeMots;
+    int NbMots() const { return int(ListeMots.size()); }
+    // Word dictation: items found; whole dictation: item last listened to (-1: none).
+    int IndexMot() const;
+    QString MotCourant() const;
+    QString TexteDictee;
+    bool ReponseFausse = false;
+
+    void ReinitialiserDictee();
+    void AfficherCaracteresSpeciaux(const QString &texte);
+
+    void btnValidationClick();
+    void timerTimer();
+    void btnCaractereClick(QChar caractere);
+    void btnEcouteClick();
+    void btnDebutClick();
+    void btnMotPrecedentClick();
+    void btnMotSuivantClick();
+    void btnReecouterLemotClick();
+    void btnRelectuerClick();
+    void btnHautClick();
+    void btnBasClick();
+    void btnMileuClick();
+
+    OutilsTNI *outils() const { return m_outils; }
+    Minuteur *timer() const { return m_timer; }
+
+    bool toucheAvant(QKeyEvent *touche) override;
+
+protected:
+    bool panneauEnCouleurFond() const override { return true; }
+    void preparer() override;
+    void FormActivate() override;
+    void FormClose() override;
+    Fenetre *pageAide() const override;
+    void retour() override;
+
+private:
+    void cabler();
+    // Listening of the whole dictation, once the index is set.
+    void ecouterItem(bool compteur);
+    void montrerVisage(bool juste);
+    // Stops a running feedback and takes its face away.
+    void arreterRetour();
+    void placerZone(int haut);
+
+    VarianteDicteeClavier m_variante;
+    // The item list (and whole text) of this showing were read.
+    bool m_donneesLues = false;
+    DicteeMots m_dictee;     // word dictation
+    int m_indexEcoute = -1;  // whole dictation
+    QString m_motEcoute;     // whole dictation
+
+    OutilsTNI *m_outils = nullptr;
+    Minuteur *m_timer = nullptr;
+    QWidget *m_zone = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    QLabel *m_labelCompteEnc = nullptr;
+    QLabel *m_labelMax = nullptr;
+    BoutonImage *m_btnValidation = nullptr;
+    QWidget *m_panelGagnePerdu = nullptr;
+    QWidget *m_imageGagnee = nullptr;
+    QWidget *m_imagePerdue = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dictation/TFDicteeClavier.h"
+
+// Keyboard whole dictation: listened to item by item, typed and checked whole.
+class TFDicteeMAM : public TFDicteeClavier
+{
+    Q_OBJECT
+public:
+    explicit TFDicteeMAM(Services &services) : TFDicteeClavier(services, Variantes::DicteeEntiere) {}
+};
+
+inline TFDicteeMAM *FDicteeMAM = nullptr;

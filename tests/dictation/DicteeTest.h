@@ -1,0 +1,111 @@
+#pragma once
+
+// What the tests of the dictation pages share: the program with its windows,
+// opening a page as its opener does, typing, reading the counter.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <functional>
+
+#include "Outils.h"
+#include "ProgrammeTest.h"
+#include "app/TFPagePrincipale.h"
+#include "dictation/TFDicteeM.h"
+#include "dictation/TFDicteeMAM.h"
+#include "dictation/TFDicteeManuscriteMAM.h"
+#include "shell/Fenetre.h"
+#include "shell/Minuteur.h"
+#include "shell/TFFinExercice.h"
+
+namespace dictee {
+
+template <class T = QWidget>
+T *enfant(QWidget *parent, const QString &nom)
+{
+    return parent->findChild<T *>(nom);
+}
+
+inline QString texte(QWidget *p, const char *nom)
+{
+    if (auto *l = enfant<QLabel>(p, QLatin1String(nom)))
+        return l->text();
+    if (auto *b = enfant<QAbstractButton>(p, QLatin1String(nom)))
+        return b->text();
+    return QStringLiteral("<no %1>").arg(QLatin1String(nom));
+}
+
+inline bool visible(QWidget *p, const char *nom)
+{
+    QWidget *w = enfant(p, QLatin1String(nom));
+    return w && !w->isHidden();
+}
+
+inline QPlainTextEdit *memo(QWidget *p)
+{
+    return enfant<QPlainTextEdit>(p, QStringLiteral("MemoDictee"));
+}
+
+// Types as the pupil does, in the text box.
+inline void taper(QWidget *p, const QString &saisie)
+{
+    QPlainTextEdit *m = memo(p);
+    QVERIFY(m);
+    m->setFocus();
+    QTest::keyClicks(m, saisie);
+}
+
+inline void effacer(QWidget *p)
+{
+    memo(p)->selectAll();
+    QTest::keyClick(memo(p), Qt::Key_Delete);
+}
+
+// The end of the one-second face, without waiting for it.
+inline void finDuVisage(TFDicteeClavier *p)
+{
+    QVERIFY(p->timer()->estActif());
+    QCOMPARE(p->timer()->intervalle(), 1000);
+    p->timer()->declencher();
+}
+
+// Shows `page` modally with its fields written by `confier`; `etapes` runs
+// while it is shown, then the page is closed if still open.
+template <class P>
+void ouvrir(P *page, const std::function<void(P *)> &confier, const std::function<void()> &etapes)
+{
+    confier(page);
+    bool vu = false;
+    pendantAffichage(page, [&] {
+        vu = true;
+        etapes();
+        if (page->estModale())
+            page->Close();
+    });
+    page->ShowModal();
+    QVERIFY(vu);
+    QVERIFY(!page->estModale());
+}
+
+inline void ouvrirClavier(TFDicteeClavier *page, const QString &mots, const QString &texte,
+                          const std::function<void()> &etapes)
+{
+    ouvrir<TFDicteeClavier>(
+        page,
+        [&](TFDicteeClavier *p) {
+            p->FichierDictee = texte;
+            p->FichierMots = mots;
+        },
+        etapes);
+}
+
+inline QByteArray lignes(std::initializer_list<const char *> items)
+{
+    QByteArray o;
+    for (const char *i : items)
+        o += QByteArray(i) + "\r\n";
+    return o;
+}
+
+} // namespace dictee
