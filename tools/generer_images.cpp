@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "core/Fichiers.h"
+#include "generer_lettres.h"
 
 namespace {
 
@@ -875,6 +876,8 @@ void curseurs()
 
 } // namespace
 
+void genererImagesAide(const QString &racine); // images_aide.cpp
+
 int main(int argc, char **argv)
 {
     // Drawing only: no display needed.
@@ -903,7 +906,10 @@ int main(int argc, char **argv)
     dictees();
     decoBateau();
     curseurs();
+    genererImagesAide(racine);
     ecrireQrc();
+    if (!genererLettres(racine))
+        return 1;
 
     std::printf("%lld fichiers écrits dans %s/resources\n", static_cast<long long>(ecrits.size()),
                 qPrintable(racine));

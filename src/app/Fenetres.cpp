@@ -2,6 +2,7 @@
 
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
+#include "app/TFparam.h"
 #include "dictation/TFDicteeM.h"
 #include "dictation/TFDicteeMAM.h"
 #include "dictation/TFDicteeManuscriteMAM.h"
@@ -9,6 +10,8 @@
 #include "dictation/TFPagePrepDictee1.h"
 #include "dictation/TFPagePrepDictee2.h"
 #include "dictation/TFPagePrepDictee3.h"
+#include "help/TFAide.h"
+#include "help/TFApp.h"
 #include "reading/TFLectureAleatoireFlash.h"
 #include "reading/TFLectureAleatoireFlashPhrases.h"
 #include "reading/TFLectureAleatoireTNI.h"
@@ -25,6 +28,8 @@
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
 #include "shell/TraceDemarrage.h"
+#include "writing/TFEcritureLettre1.h"
+#include "writing/TFEcritureLettre2.h"
 
 namespace {
 template <class T>
@@ -36,6 +41,21 @@ EntreeCreation creer(const char *classe, T *&reference)
                 return reference;
             },
             [&reference] { reference = nullptr; }};
+}
+
+// A help page: its row of the table, entered in the registry as the help of
+// each page that opens it.
+EntreeCreation aide(const char *classe)
+{
+    return {classe,
+            [classe](Services &services) -> Fenetre * {
+                const LigneAide *ligne = ligneAide(QLatin1String(classe));
+                auto *page = new TFAide(services, *ligne);
+                for (const QString &ouvreur : ligne->ouvreurs)
+                    Registre::enregistrerAide(ouvreur, page);
+                return page;
+            },
+            nullptr};
 }
 
 EntreeCreation absente(const char *classe)
@@ -54,7 +74,7 @@ const std::vector<EntreeCreation> &listeCreation()
 {
     static const std::vector<EntreeCreation> liste{
         creer("TFPagePrincipale", FPagePrincipale),
-        absente("TFApp"),
+        creer("TFApp", FApp),
         creer("TFPagePrincipale2", FPagePrincipale2),
         absente("TFPageTexte1"),
         absente("TFPageTexte2"),
@@ -68,43 +88,43 @@ const std::vector<EntreeCreation> &listeCreation()
         creer("TFPageSyllabes2", FPageSyllabes2),
         creer("TFPhrasesN2", FPhrasesN2),
         absente("TFPageArticulonsTNI"),
-        absente("TFEcritureLettre2"),
-        absente("TFEcritureLettre1"),
+        creer("TFEcritureLettre2", FEcritureLettre2),
+        creer("TFEcritureLettre1", FEcritureLettre1),
         absente("TFRecommandationsGenerales"),
-        absente("TFAIDEPagePrincipale"),
+        aide("TFAIDEPagePrincipale"),
         creer("TFPageSyllabes1", FPageSyllabes1),
-        absente("TFAIDEPageSyllabes"),
+        aide("TFAIDEPageSyllabes"),
         creer("TFPhrases", FPhrases),
         creer("TFPageMots1", FPageMots1),
-        absente("TFAIDEPageMots"),
-        absente("TFAIDEPageArticulons"),
+        aide("TFAIDEPageMots"),
+        aide("TFAIDEPageArticulons"),
         absente("TFGuideSyllabes"),
-        absente("TFAIDEPageLectureOrdre"),
+        aide("TFAIDEPageLectureOrdre"),
         creer("TFLectureOrdreTNI", FLectureOrdreTNI),
         creer("TFLectureAleatoireFlash", FLectureAleatoireFlash),
-        absente("TFAIDEPageLectureFlash"),
+        aide("TFAIDEPageLectureFlash"),
         creer("TFLectureAleatoireFlashPhrases", FLectureAleatoireFlashPhrases),
         creer("TFLecturePhrasesOrdreTNI", FLecturePhrasesOrdreTNI),
         creer("TFLecturePhrasesAleatoireTNI", FLecturePhrasesAleatoireTNI),
         creer("TFLectureAleatoireTNI", FLectureAleatoireTNI),
         absente("TFGuidePhrases"),
         absente("TFGuideMots"),
-        absente("TFAIDEPageEcriture"),
+        aide("TFAIDEPageEcriture"),
         absente("TFGuideTextes"),
         absente("TFGuideDictee"),
         creer("TFDicteeM", FDicteeM),
-        absente("TFAIDEPageDicteeMotsClavier"),
-        absente("TFAIDEPageDictee"),
+        aide("TFAIDEPageDicteeMotsClavier"),
+        aide("TFAIDEPageDictee"),
         creer("TFDicteeMAM", FDicteeMAM),
-        absente("TFAIDEPageDicteeEntiere"),
+        aide("TFAIDEPageDicteeEntiere"),
         creer("TFDicteeManuscriteMAM", FDicteeManuscriteMAM),
-        absente("TFAIDEPageDicteeManuscrite"),
-        absente("TFAIDEPageDicteeManuscriteEntiere"),
+        aide("TFAIDEPageDicteeManuscrite"),
+        aide("TFAIDEPageDicteeManuscriteEntiere"),
         absente("TFRecommandationsTNI"),
-        absente("TFparam"),
-        absente("TFAIDEParam"),
-        absente("TFAIDEPagePhrases"),
-        absente("TFAIDEPage3Dictees"),
+        creer("TFparam", Fparam),
+        aide("TFAIDEParam"),
+        aide("TFAIDEPagePhrases"),
+        aide("TFAIDEPage3Dictees"),
     };
     return liste;
 }

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "app/TFPagePrincipale2.h"
+#include "app/TFparam.h"
+#include "help/TFApp.h"
 #include "core/Chemins.h"
 #include "core/Param.h"
 #include "reading/TFPageMots1.h"
@@ -18,6 +20,9 @@
 #include "shell/Fond.h"
 #include "shell/Services.h"
 #include "shell/TFFinProgramme.h"
+#include "writing/RessourcesEcriture.h"
+#include "writing/TFEcritureLettre1.h"
+#include "writing/TFEcritureLettre2.h"
 
 namespace {
 constexpr TCouleur blanc = 0x00FFFFFF;
@@ -45,6 +50,8 @@ TFPagePrincipale::TFPagePrincipale(Services &services) : Page(services, QStringL
 {
     LabelLongueur = controle<QLabel>(QStringLiteral("LabelLongueur"));
     services.definirFermeture([this] { Close(); });
+    // The letter pictures are part of the page itself, like its buttons'.
+    services.imagesListe = imagesLettres();
     cablerBoutons();
 }
 
@@ -100,6 +107,26 @@ void TFPagePrincipale::cablerBoutons()
         connect(b, &QAbstractButton::clicked, this, [] {
             if (FPageMots1)
                 FPageMots1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnApp")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FApp)
+                FApp->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnParam")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (Fparam)
+                ShowModalDisabled(Fparam, 50);
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnEcriture1")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FEcritureLettre1)
+                FEcritureLettre1->ShowModal();
+        });
+    if (auto *b = controle<BoutonImage>(QStringLiteral("btnEcriture2")))
+        connect(b, &QAbstractButton::clicked, this, [] {
+            if (FEcritureLettre2)
+                FEcritureLettre2->ShowModal();
         });
     if (auto *b = controle<BoutonImage>(QStringLiteral("btnPhrases")))
         connect(b, &QAbstractButton::clicked, this, [] {

@@ -94,8 +94,14 @@ void BoutonImage::paintEvent(QPaintEvent *)
         p.drawPixmap(zoneImage, m_image);
     }
     if (!text().isEmpty()) {
-        p.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
+        p.setPen(isEnabled() ? m_couleurTexte : QColor(Qt::gray));
         p.setFont(font());
         p.drawText(zoneTexte, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
+}
+
+void BoutonImage::definirCouleurTexte(const QColor &couleur)
+{
+    m_couleurTexte = couleur;
+    update();
 }

@@ -21,6 +21,9 @@ public:
     void definirCouleurs(TCouleur normale, TCouleur chaude);
     TCouleur couleurNormale() const { return m_normale; }
     TCouleur couleurChaude() const { return m_chaude; }
+    // The caption's colour (black unless a page changes it).
+    void definirCouleurTexte(const QColor &couleur);
+    QColor couleurTexte() const { return m_couleurTexte; }
 
     QSize sizeHint() const override;
 
@@ -37,4 +40,5 @@ private:
     TCouleur m_normale = 0x00F5F5F5;
     TCouleur m_chaude = 0x00FFF5E6;
     bool m_survole = false;
+    QColor m_couleurTexte = Qt::black;
 };

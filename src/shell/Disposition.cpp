@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include "core/Couleur.h"
 #include "core/Polices.h"
@@ -23,6 +25,12 @@
 Q_LOGGING_CATEGORY(lcDisposition, "lecon.disposition")
 
 namespace {
+
+QHash<QString, Disposition::Fabrique> &fabriques()
+{
+    static QHash<QString, Disposition::Fabrique> f;
+    return f;
+}
 
 QFont police(const QJsonObject &p)
 {
@@ -88,6 +96,16 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
     }
     if (type == u"Image")
         return new ImageDifferee(d.contains(u"image") ? cheminImage(d) : QString(), parent);
+    if (type == u"Spin") {
+        auto *s = new QSpinBox(parent);
+        s->setRange(d.value(u"min").toInt(0), d.value(u"max").toInt(99));
+        return s;
+    }
+    if (type == u"Groupe") {
+        auto *g = new QGroupBox(parent);
+        g->setTitle(d.value(u"texte").toString());
+        return g;
+    }
     if (type == u"Memo") {
         // A borderless plain-text box: what is typed is compared as text.
         auto *m = new QPlainTextEdit(parent);
@@ -100,6 +118,8 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
             c->addItem(e.toString());
         return c;
     }
+    if (const auto f = fabriques().value(type))
+        return f(parent);
     return nullptr;
 }
 
@@ -140,6 +160,11 @@ void proprietesCommunes(QWidget *w, const QJsonObject &d)
 }
 
 } // namespace
+
+void Disposition::enregistrerType(const QString &type, Fabrique fabrique)
+{
+    fabriques().insert(type, std::move(fabrique));
+}
 
 QString Disposition::cheminDisposition(const QString &classe)
 {

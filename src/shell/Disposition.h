@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Builds a window's controls from its layout, carried by the program as
@@ -12,4 +14,8 @@ namespace Disposition {
 // Returns false (and logs why) when the layout is missing or malformed.
 bool appliquer(QWidget *fenetre, const QString &classe);
 QString cheminDisposition(const QString &classe);
+// A kind of control that a page folder brings itself, for its layouts to name
+// in "type"; registered before its pages are built.
+using Fabrique = std::function<QWidget *(QWidget *parent)>;
+void enregistrerType(const QString &type, Fabrique fabrique);
 } // namespace Disposition

@@ -11,7 +11,10 @@ class ImageDifferee : public QLabel
 public:
     ImageDifferee(const QString &chemin, QWidget *parent = nullptr);
 
+    // Another picture file, decoded in its turn when first shown.
+    void definirChemin(const QString &chemin);
     // Decodes the picture now (for a page that reads it before showing it).
+    // A picture the page set itself in the meantime is kept.
     void charger();
 
 protected:

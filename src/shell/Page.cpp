@@ -12,6 +12,7 @@
 #include "shell/BoutonImage.h"
 #include "shell/Disposition.h"
 #include "shell/Fond.h"
+#include "shell/Registre.h"
 #include "shell/Services.h"
 
 Q_LOGGING_CATEGORY(lcPage, "lecon.page")
@@ -57,6 +58,11 @@ void Page::FormCreate()
         }
         preparer();
     });
+}
+
+Fenetre *Page::pageAide() const
+{
+    return Registre::aide(m_classe);
 }
 
 void Page::cablerBoutonsStandard()

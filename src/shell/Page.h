@@ -53,8 +53,9 @@ protected:
     virtual void preparer() {}
     // Whether `PanelPage` takes the background colour (white otherwise).
     virtual bool panneauEnCouleurFond() const { return false; }
-    // The page's help page, opened by `btnAide`.
-    virtual Fenetre *pageAide() const { return nullptr; }
+    // The page's help page, opened by `btnAide`: the one entered for its
+    // class in the registry.
+    virtual Fenetre *pageAide() const;
     // Back control (`btnPagePrincipale2` or `btnRetour`): closes the page.
     virtual void retour() { Close(); }
 

@@ -11,6 +11,12 @@ QHash<QString, QPointer<Fenetre>> &fenetres()
     static QHash<QString, QPointer<Fenetre>> f;
     return f;
 }
+
+QHash<QString, QPointer<Fenetre>> &aides()
+{
+    static QHash<QString, QPointer<Fenetre>> a;
+    return a;
+}
 } // namespace
 
 void Registre::enregistrer(const QString &classe, Fenetre *fenetre)
@@ -23,7 +29,18 @@ Fenetre *Registre::fenetre(const QString &classe)
     return fenetres().value(classe);
 }
 
+void Registre::enregistrerAide(const QString &classeOuvrante, Fenetre *aide)
+{
+    aides().insert(classeOuvrante, aide);
+}
+
+Fenetre *Registre::aide(const QString &classeOuvrante)
+{
+    return aides().value(classeOuvrante);
+}
+
 void Registre::oublier()
 {
     fenetres().clear();
+    aides().clear();
 }

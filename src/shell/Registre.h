@@ -11,5 +11,10 @@ namespace Registre {
 void enregistrer(const QString &classe, Fenetre *fenetre);
 // nullptr for a class that was not created.
 Fenetre *fenetre(const QString &classe);
+// The help page that a page's `btnAide` opens, by the page's class name: the
+// help pages enter themselves for their openers, so a page needs no code of
+// its own to find its help.
+void enregistrerAide(const QString &classeOuvrante, Fenetre *aide);
+Fenetre *aide(const QString &classeOuvrante);
 void oublier();
 } // namespace Registre

@@ -9,6 +9,7 @@
 #include "LectureTest.h"
 #include "core/DessinTNI.h"
 #include "core/Polices.h"
+#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "shell/TFFinProgramme.h"
 #include "whiteboard/CaptureControle.h"
@@ -525,7 +526,15 @@ void TestLectures::sortieEtAideGardentLaSerie()
         versLElementSuivant(p);
         const QStringList ordre = p->ListeItems;
         const QString affiche = texte(p, "labelTexte");
+        Fenetre *aide = Registre::aide(classe);
+        QVERIFY(aide);
+        bool aideVue = false;
+        pendantAffichage(aide, [&] {
+            aideVue = true;
+            QTest::keyClick(aide, Qt::Key_Escape);
+        });
         cliquer(p, "btnAide");
+        QVERIFY(aideVue);
         bool question = false;
         pendantAffichage(FFinProgramme, [&] {
             question = true;

@@ -1,0 +1,115 @@
+#include "help/TFAide.h"
+
+#include "core/Polices.h"
+#include "help/CalqueFleches.h"
+#include "help/RessourcesAide.h"
+#include "shell/Fond.h"
+
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+// The largest pixel size, up to `pixels`, at which every line of the text
+// fits the label's inner width: DejaVu Sans runs wider than the Verdana the
+// boxes were drawn for.
+QFont policeAjustee(const QString &texte, int pixels, int largeurUtile)
+{
+    QFont f = policeVerdana(8);
+    for (int taille = pixels; taille >= 7; --taille) {
+        f.setPixelSize(taille);
+        const QFontMetricsF m(f);
+        bool tient = true;
+        for (const QString &ligne : texte.split(QLatin1Char('\n')))
+            tient = tient && m.horizontalAdvance(ligne) <= largeurUtile;
+        if (tient)
+            break;
+    }
+    return f;
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const QString &texte, int pixels,
+                  Qt::Alignment alignement, int cadre)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setFrameStyle(cadre);
+    l->setLineWidth(1);
+    l->setAlignment(alignement);
+    l->setGeometry(boite);
+    l->setFont(policeAjustee(texte, pixels, boite.width() - 4));
+    l->setText(texte);
+    colorerFond(l, 0x00FFFFFF);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+TFAide::TFAide(Services &services, const LigneAide &ligne)
+    : Page(services, classeAvecRessources(QStringLiteral("TFAide"))), m_ligne(ligne)
+{
+    setObjectName(ligne.classe);
+
+    if (auto *capture = findChild<QLabel *>(QStringLiteral("Image2"))) {
+        const QPixmap image(ressourceCapture(ligne.classe));
+        capture->setScaledContents(false);
+        capture->setPixmap(image);
+        capture->setGeometry(QRect(ligne.capture.topLeft(), image.isNull() ? ligne.capture.size() : image.size()));
+        capture->lower(); // beneath everything else on the panel
+    }
+    for (const LigneAide::Image &i : ligne.images) {
+        auto *l = new QLabel(PanelPage);
+        l->setObjectName(i.nom);
+        l->setPixmap(QPixmap(i.ressource));
+        l->setGeometry(i.boite);
+    }
+    m_calque = new CalqueFleches(ligne, PanelPage);
+    m_calque->setGeometry(PanelPage->rect());
+    construireEntete();
+    construireBulles();
+
+    if (ligne.retourDansBarre) {
+        auto *barre = findChild<QFrame *>(QStringLiteral("panelButtons"));
+        auto *retour = findChild<QWidget *>(QStringLiteral("btnPagePrincipale2"));
+        if (barre && retour) {
+            barre->resize(974, barre->height());
+            retour->setParent(barre);
+            retour->setGeometry(939, 1, 35, 40);
+            retour->show();
+        }
+    }
+    for (const char *nom : {"panelButtons", "btnPagePrincipale2", "labelTitre"})
+        if (auto *w = findChild<QWidget *>(QLatin1String(nom)))
+            w->raise();
+}
+
+void TFAide::construireEntete()
+{
+    switch (m_ligne.genreEntete) {
+    case GenreEntete::Aucun:
+        return;
+    case GenreEntete::Statique:
+        etiquette(PanelPage, m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete, 32, Qt::AlignCenter,
+                  QFrame::Box | QFrame::Plain);
+        return;
+    case GenreEntete::Etiquette:
+        etiquette(PanelPage, m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete,
+                  m_ligne.nomEntete == QLatin1String("LMDLabel10") ? 32 : 29, Qt::AlignCenter,
+                  QFrame::Panel | QFrame::Raised);
+        return;
+    }
+}
+
+void TFAide::construireBulles()
+{
+    int n = 0;
+    for (const Bulle &b : m_ligne.bulles)
+        etiquette(PanelPage, QStringLiteral("bulle%1").arg(++n), b.boite, b.texte, 13,
+                  Qt::AlignLeft | Qt::AlignTop, QFrame::Panel | QFrame::Raised);
+}

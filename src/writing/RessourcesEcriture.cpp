@@ -1,0 +1,44 @@
+#include "writing/RessourcesEcriture.h"
+
+#include <QCheckBox>
+#include <QLoggingCategory>
+
+#include "shell/Disposition.h"
+#include "writing/ImageLettre.h"
+
+Q_LOGGING_CATEGORY(lcRessourcesEcriture, "lecon.ecriture.ressources")
+
+// Outside any namespace, as the resource initialiser requires; the pictures
+// live in a static library, so nothing loads them unless asked.
+static void initialiserRessourcesEcriture()
+{
+    Q_INIT_RESOURCE(writing);
+}
+
+void preparerRessourcesEcriture()
+{
+    static const bool fait = [] {
+        initialiserRessourcesEcriture();
+        Disposition::enregistrerType(QStringLiteral("ImageLettre"),
+                                     [](QWidget *parent) { return new ImageLettre(parent); });
+        Disposition::enregistrerType(QStringLiteral("Case"),
+                                     [](QWidget *parent) { return new QCheckBox(parent); });
+        return true;
+    }();
+    Q_UNUSED(fait);
+}
+
+QList<QImage> imagesLettres()
+{
+    preparerRessourcesEcriture();
+    QList<QImage> images;
+    for (const char *lettre : {"majuscule", "minuscule"})
+        for (const char *role : {"modele", "entrainement", "termine"}) {
+            const QString chemin = QStringLiteral(":/writing/%1_%2.png").arg(QLatin1String(lettre), QLatin1String(role));
+            QImage image(chemin);
+            if (image.isNull())
+                qCWarning(lcRessourcesEcriture) << "missing picture" << chemin;
+            images.append(image);
+        }
+    return images;
+}

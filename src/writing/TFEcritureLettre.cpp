@@ -1,0 +1,268 @@
+#include "writing/TFEcritureLettre.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+
+#include "core/EncreLettre.h"
+#include "core/VitessesTrace.h"
+#include "shell/BoutonImage.h"
+#include "shell/Fond.h"
+#include "shell/Minuteur.h"
+#include "shell/Registre.h"
+#include "shell/Services.h"
+#include "whiteboard/OutilsTNI.h"
+#include "writing/ImageLettre.h"
+#include "writing/RessourcesEcriture.h"
+#include "writing/TShapeSouris.h"
+
+Q_LOGGING_CATEGORY(lcEcriture, "lecon.ecriture")
+
+namespace {
+
+constexpr int kPasDefilement = 20;
+constexpr int kHautAccueil = 46; // PanelPage2's top in the layout
+
+// The layout names kinds of control that this folder brings, so they are
+// registered before the page's layout is built.
+QString classePreparee(const VarianteEcriture &variante)
+{
+    preparerRessourcesEcriture();
+    return QLatin1String(variante.classe);
+}
+
+} // namespace
+
+TFEcritureLettre::TFEcritureLettre(Services &services, const VarianteEcriture &variante)
+    : Page(services, classePreparee(variante)), m_variante(variante), m_traceur(variante.lettre())
+{
+    m_panelPage2 = controle<QFrame>(QStringLiteral("PanelPage2"));
+    m_fondLettre = controle<ImageLettre>(QStringLiteral("fondLettre"));
+    m_lettreEntrainement = controle<ImageLettre>(QStringLiteral("lettreEntrainement"));
+    m_imageRond = controle<ImageLettre>(QStringLiteral("imageRond"));
+    m_comboVitesse = controle<QComboBox>(QStringLiteral("comboVitesse"));
+    m_cbBoucle = controle<QCheckBox>(QStringLiteral("cbBoucle"));
+    controle<QFrame>(QStringLiteral("Panel1"));
+    controle<QFrame>(QStringLiteral("panelBoucle"));
+    controle<QFrame>(QStringLiteral("LMDTechnicalLine8"));
+    if (m_comboVitesse) {
+        m_comboVitesse->clear();
+        for (const VitesseTrace &v : kVitessesTrace)
+            m_comboVitesse->addItem(QString::fromUtf8(v.libelle));
+    }
+    if (m_imageRond)
+        m_imageRond->definirImage(QImage(QStringLiteral(":/writing/rond.png")));
+    creerPointsTrace();
+
+    m_timer2 = new Minuteur(this, kVitessesTrace[kIndexVitesseNormale].intervalleMs);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timerAttente = new Minuteur(this, kDelaiRepriseMs);
+    m_timerAttente->setObjectName(QStringLiteral("timerAttente"));
+    // After the dots, so the drawing image lies above everything on the panel.
+    m_outils = new OutilsTNI(this);
+    cabler();
+}
+
+TFEcritureLettre::~TFEcritureLettre() = default;
+
+void TFEcritureLettre::creerPointsTrace()
+{
+    if (!m_panelPage2)
+        return;
+    for (const PointTrace &p : lettre().points) {
+        auto *point = new TShapeSouris(m_panelPage2);
+        point->setObjectName(QStringLiteral("ShapeSouris%1").arg(p.numero));
+        point->setGeometry(p.left, p.top, p.largeur, p.hauteur);
+        point->Tag = p.tag;
+        point->hide();
+        connect(point, &TShapeSouris::OnClick, this, &TFEcritureLettre::btnEcrireLettreClick);
+        m_points.insert(p.numero, point);
+    }
+}
+
+void TFEcritureLettre::cabler()
+{
+    const auto brancher = [this](const char *nom, void (TFEcritureLettre::*gestionnaire)()) {
+        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
+            connect(b, &QAbstractButton::clicked, this, gestionnaire);
+    };
+    brancher(m_variante.boutonEcrire, &TFEcritureLettre::btnEcrireLettreClick);
+    brancher(m_variante.boutonRecentrer, &TFEcritureLettre::btnRecentrerClick);
+    brancher("btnEfface", &TFEcritureLettre::btnEffaceClick);
+    brancher("btnHaut", &TFEcritureLettre::btnHautClick);
+    brancher("btnBas", &TFEcritureLettre::btnBasClick);
+    controle<BoutonImage>(QStringLiteral("btnEdit")); // wired by the tools
+    if (m_imageRond)
+        connect(m_imageRond, &ImageLettre::clique, this, &TFEcritureLettre::btnEcrireLettreClick);
+    if (m_comboVitesse)
+        connect(m_comboVitesse, &QComboBox::activated, this, &TFEcritureLettre::comboVitesseChange);
+    connect(m_timer2, &Minuteur::declenche, this, &TFEcritureLettre::Timer2Timer);
+    connect(m_timerAttente, &Minuteur::declenche, this, &TFEcritureLettre::timerAttenteTimer);
+    // A click on the page panel's free area halts the tracing; clicks on its
+    // inner panel and its bar stay theirs.
+    if (PanelPage)
+        PanelPage->installEventFilter(this);
+    for (const char *nom : {"PanelPage2", "Panel1"})
+        if (auto *w = findChild<QWidget *>(QLatin1String(nom)))
+            w->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void TFEcritureLettre::preparer()
+{
+    if (m_panelPage2) {
+        colorerFond(m_panelPage2, services().CouleurClaire);
+        m_panelPage2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        m_panelPage2->setLineWidth(1);
+    }
+}
+
+QImage TFEcritureLettre::image(int numero) const
+{
+    return services().imageListe(numero);
+}
+
+// ---------------------------------------------------------------- showing
+
+void TFEcritureLettre::FormActivate()
+{
+    m_timer2->definirIntervalle(kVitessesTrace[kIndexVitesseNormale].intervalleMs);
+    m_fondLettre->definirImage(image(lettre().imageModele));
+    m_lettreEntrainement->definirImage(image(lettre().imageEntrainement));
+    CacherPointsTrace();
+    if (m_comboVitesse)
+        m_comboVitesse->setCurrentIndex(kIndexVitesseNormale);
+    // No snapshot here: the practice sheet itself is the drawing's background
+    // and the eraser's source.
+    m_outils->ImageFond = m_lettreEntrainement->image();
+    m_outils->mettreImage(m_outils->ImageFond);
+    m_outils->ReinitialiserOutilsTNI();
+}
+
+void TFEcritureLettre::FormClose()
+{
+    // Nothing may run behind a closed page; the toolbar keeps its state.
+    m_timer2->arreter();
+    m_timerAttente->arreter();
+    if (m_cbBoucle)
+        m_cbBoucle->setChecked(false);
+}
+
+Fenetre *TFEcritureLettre::pageAide() const
+{
+    return m_variante.pageAide ? Registre::fenetre(QLatin1String(m_variante.pageAide)) : nullptr;
+}
+
+// ---------------------------------------------------------------- tracing
+
+int TFEcritureLettre::CompterPointsTrace()
+{
+    NbPointsTrace = int(findChildren<TShapeSouris *>().size());
+    return NbPointsTrace;
+}
+
+void TFEcritureLettre::CacherPointsTrace()
+{
+    for (TShapeSouris *p : std::as_const(m_points))
+        p->hide();
+    if (m_imageRond)
+        m_imageRond->show();
+}
+
+void TFEcritureLettre::btnEcrireLettreClick()
+{
+    m_fondLettre->definirImage(image(lettre().imageModele));
+    m_lettreEntrainement->definirImage(image(lettre().imageEntrainement));
+    m_traceur.ecrire();
+    CompterPointsTrace();
+    CacherPointsTrace();
+    if (m_imageRond)
+        m_imageRond->hide();
+    m_timer2->demarrer();
+    qCDebug(lcEcriture) << classe() << NbPointsTrace << "dots, one every" << m_timer2->intervalle() << "ms";
+}
+
+void TFEcritureLettre::Timer2Timer()
+{
+    const PasTrace pas = m_traceur.pas();
+    if (pas.fin)
+        m_timer2->arreter();
+    for (int k : pas.aCacher)
+        if (TShapeSouris *p = pointTrace(k))
+            p->hide();
+    if (pas.fin) {
+        m_fondLettre->definirImage(image(lettre().imageTerminee));
+        if (m_cbBoucle && m_cbBoucle->isChecked())
+            m_timerAttente->demarrer();
+        return;
+    }
+    if (TShapeSouris *p = pointTrace(pas.aMontrer))
+        p->show();
+    if (pas.encre)
+        m_fondLettre->rafraichir(encrerSegment(m_fondLettre->image(), pas.de, pas.vers));
+}
+
+void TFEcritureLettre::timerAttenteTimer()
+{
+    btnEcrireLettreClick();
+    m_timerAttente->arreter();
+}
+
+void TFEcritureLettre::comboVitesseChange(int index)
+{
+    if (const auto intervalle = intervalleVitesse(index))
+        m_timer2->definirIntervalle(*intervalle);
+}
+
+void TFEcritureLettre::btnEffaceClick()
+{
+    m_timer2->arreter();
+    m_fondLettre->definirImage(image(lettre().imageModele));
+    if (m_imageRond)
+        m_imageRond->show();
+    CacherPointsTrace();
+}
+
+void TFEcritureLettre::rb1Click()
+{
+    // The page panel's Tag is 0: the timer stays on but never fires.
+    m_timer2->definirIntervalle(0);
+}
+
+bool TFEcritureLettre::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == PanelPage) {
+        if (evenement->type() == QEvent::MouseButtonPress) {
+            m_clicPanneau = static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton;
+        } else if (evenement->type() == QEvent::MouseButtonRelease) {
+            const auto *souris = static_cast<QMouseEvent *>(evenement);
+            const bool clic = m_clicPanneau && souris->button() == Qt::LeftButton
+                && PanelPage->rect().contains(souris->position().toPoint());
+            m_clicPanneau = false;
+            if (clic)
+                rb1Click();
+        }
+    }
+    return Page::eventFilter(objet, evenement);
+}
+
+// ---------------------------------------------------------------- scrolling
+
+void TFEcritureLettre::btnHautClick()
+{
+    if (m_panelPage2)
+        m_panelPage2->move(m_panelPage2->x(), m_panelPage2->y() - kPasDefilement);
+}
+
+void TFEcritureLettre::btnBasClick()
+{
+    if (m_panelPage2)
+        m_panelPage2->move(m_panelPage2->x(), m_panelPage2->y() + kPasDefilement);
+}
+
+void TFEcritureLettre::btnRecentrerClick()
+{
+    if (m_panelPage2)
+        m_panelPage2->move(m_panelPage2->x(), kHautAccueil);
+}

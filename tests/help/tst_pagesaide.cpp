@@ -1,0 +1,357 @@
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+#include "Outils.h"
+
+#include "ProgrammeTest.h"
+#include "app/TFPagePrincipale.h"
+#include "help/CalqueFleches.h"
+#include "help/TFAide.h"
+#include "help/TFApp.h"
+#include "shell/BoutonImage.h"
+#include "shell/Fond.h"
+#include "shell/Registre.h"
+#include "shell/Services.h"
+#include "shell/TFFinProgramme.h"
+
+namespace {
+
+TCouleur fondDe(const QWidget *w)
+{
+    return depuisQColor(w->palette().color(QPalette::Window));
+}
+
+// Records what the desktop is asked to open.
+class Navigateur : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> demandes;
+    Q_INVOKABLE void ouvrir(const QUrl &adresse) { demandes.append(adresse); }
+};
+
+} // namespace
+
+// The fifteen help pages and the credits screen, built by the real creation
+// list with the lesson's data.
+class TestPagesAide : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void entete_data();
+    void entete();
+    void bulles();
+    void flechesEnRougeJusquAuControle();
+    void aideDeChaqueOuvreur_data();
+    void aideDeChaqueOuvreur();
+    void boutonAideOuvreEtRevient();
+    void sortieDemandeAuDessusDeLAide();
+    void decalageEtCouleurs();
+
+    void creditsMiseEnPage();
+    void creditsLienSurvole();
+    void creditsLienOuvreParLeBureau();
+    void creditsGardentLaCouleurDuDemarrage();
+
+private:
+    // Starts the program and shows its main page, as at start.
+    void demarrer()
+    {
+        m_programme->demarrer();
+        FPagePrincipale->show();
+    }
+
+    std::unique_ptr<ProgrammeTest> m_programme;
+};
+
+void TestPagesAide::init()
+{
+    m_programme = std::make_unique<ProgrammeTest>();
+}
+
+void TestPagesAide::cleanup()
+{
+    m_programme.reset();
+}
+
+void TestPagesAide::entete_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("boite");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("bordureSimple");
+
+    QTest::newRow("settings") << "TFAIDEParam" << "LMDLabel3" << QRect(254, 16, 404, 44)
+                              << "paramétrage du logiciel" << false;
+    QTest::newRow("syllables") << "TFAIDEPageSyllabes" << "StaticText1" << QRect(269, 24, 522, 42)
+                               << " lecture et écoute des syllabes " << true;
+    QTest::newRow("ordered reading") << "TFAIDEPageLectureOrdre" << "LMDLabel3" << QRect(129, 29, 719, 71)
+                                     << " lecture des syllabes, des mots, des phrases\n dans l'ordre ou dans un "
+                                        "ordre aléatoire "
+                                     << false;
+    // The screen's "cictée" is mended.
+    QTest::newRow("keyboard words") << "TFAIDEPageDicteeMotsClavier" << "LMDLabel3" << QRect(338, 18, 425, 44)
+                                    << "dictée des mots au clavier" << false;
+    QTest::newRow("letters") << "TFAIDEPageEcriture" << "LMDLabel10" << QRect(283, 13, 410, 50)
+                             << "tracé guidé des lettres " << false;
+}
+
+void TestPagesAide::entete()
+{
+    QFETCH(QString, classe);
+    QFETCH(QString, nom);
+    QFETCH(QRect, boite);
+    QFETCH(QString, texte);
+    QFETCH(bool, bordureSimple);
+
+    demarrer();
+    auto *page = qobject_cast<TFAide *>(Registre::fenetre(classe));
+    QVERIFY(page);
+    auto *e = page->findChild<QLabel *>(nom);
+    QVERIFY(e);
+    QCOMPARE(e->geometry(), boite);
+    QCOMPARE(e->text(), texte);
+    QCOMPARE(e->frameShape(), bordureSimple ? QFrame::Box : QFrame::Panel);
+    // The text fits its box, whatever the font stood in for Verdana.
+    const QFontMetricsF m(e->font());
+    for (const QString &ligne : texte.split(u'\n'))
+        QVERIFY2(m.horizontalAdvance(ligne) <= boite.width(), qPrintable(ligne));
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("btnAide")));
+}
+
+void TestPagesAide::bulles()
+{
+    demarrer();
+    // The main page's help: no heading, twelve callouts, its back arrow in the bar.
+    auto *page = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPagePrincipale")));
+    QVERIFY(page);
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("StaticText1")));
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("LMDLabel3")));
+    auto *b5 = page->findChild<QLabel *>(QStringLiteral("bulle5"));
+    QVERIFY(b5);
+    QCOMPARE(b5->geometry(), QRect(17, 483, 208, 55));
+    QCOMPARE(b5->text(), QStringLiteral(" pour quitter la leçon,  bouton\n présent sur toutes les pages \n du logiciel\n"));
+    QVERIFY(page->findChild<QLabel *>(QStringLiteral("bulle12")));
+    QVERIFY(!page->findChild<QLabel *>(QStringLiteral("bulle13")));
+    auto *retour = page->findChild<QWidget *>(QStringLiteral("btnPagePrincipale2"));
+    QCOMPARE(retour->parentWidget()->objectName(), QStringLiteral("panelButtons"));
+    QCOMPARE(retour->geometry(), QRect(939, 1, 35, 40));
+    QCOMPARE(page->labelTitre->text(), QStringLiteral(" "));
+
+    // Elsewhere the back arrow lies on the page panel.
+    auto *aideMots = Registre::fenetre(QStringLiteral("TFAIDEPageMots"));
+    auto *retourMots = aideMots->findChild<QWidget *>(QStringLiteral("btnPagePrincipale2"));
+    QCOMPARE(retourMots->parentWidget()->objectName(), QStringLiteral("PanelPage"));
+    QCOMPARE(retourMots->geometry(), QRect(935, 654, 40, 40));
+    // Its screenshot: the words page reduced to 700 x 502, at 146, 33.
+    auto *capture = aideMots->findChild<QLabel *>(QStringLiteral("Image2"));
+    QCOMPARE(capture->geometry(), QRect(146, 33, 700, 502));
+    QCOMPARE(capture->pixmap().size(), QSize(700, 502));
+
+    // The keyboard word dictation's help carries the two faces.
+    auto *clavier = Registre::fenetre(QStringLiteral("TFAIDEPageDicteeMotsClavier"));
+    QCOMPARE(clavier->findChild<QLabel *>(QStringLiteral("ImagePerdue"))->geometry(), QRect(477, 146, 100, 100));
+    QCOMPARE(clavier->findChild<QLabel *>(QStringLiteral("imageGagnee"))->pixmap().size(), QSize(103, 101));
+}
+
+void TestPagesAide::flechesEnRougeJusquAuControle()
+{
+    demarrer();
+    auto *page = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPageSyllabes")));
+    QCOMPARE(page->calque()->traces().size(), 9);
+    page->resize(1000, 720);
+    const QImage image = page->PanelPage->grab().toImage();
+    // The arrow to the back button of the syllables page (959, 674 on the
+    // page): 146 + 959 x 700 / 980 = 831, 33 + 674 x 501 / 700 = 515.
+    const QLineF t = page->calque()->traces().at(1);
+    QCOMPARE(t.p2(), QPointF(831, 515));
+    const QPointF dansLaTete = t.p2() + (t.p1() - t.p2()) / t.length() * 5;
+    const QColor c(image.pixel(dansLaTete.toPoint()));
+    QVERIFY2(c.red() > 200 && c.green() < 80 && c.blue() < 80, qPrintable(c.name()));
+    QCOMPARE(page->calque()->style(), StyleFleches::Rouges);
+    auto *entiere = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPageDicteeEntiere")));
+    QCOMPARE(entiere->calque()->style(), StyleFleches::BlanchesDemiCercle);
+}
+
+void TestPagesAide::aideDeChaqueOuvreur_data()
+{
+    QTest::addColumn<QString>("ouvreur");
+    QTest::addColumn<QString>("aide");
+    const std::pair<const char *, const char *> paires[] = {
+        {"TFPagePrincipale", "TFAIDEPagePrincipale"},
+        {"TFparam", "TFAIDEParam"},
+        {"TFPageSyllabes1", "TFAIDEPageSyllabes"},
+        {"TFPageMots1", "TFAIDEPageMots"},
+        {"TFPhrases", "TFAIDEPagePhrases"},
+        {"TFPageArticulonsTNI", "TFAIDEPageArticulons"},
+        {"TFLectureOrdreTNI", "TFAIDEPageLectureOrdre"},
+        {"TFLectureAleatoireTNI", "TFAIDEPageLectureOrdre"},
+        {"TFLecturePhrasesOrdreTNI", "TFAIDEPageLectureOrdre"},
+        {"TFLecturePhrasesAleatoireTNI", "TFAIDEPageLectureOrdre"},
+        {"TFLectureAleatoireFlash", "TFAIDEPageLectureFlash"},
+        {"TFLectureAleatoireFlashPhrases", "TFAIDEPageLectureFlash"},
+        {"TFPageDictees", "TFAIDEPage3Dictees"},
+        {"TFPagePrepDictee1", "TFAIDEPageDictee"},
+        {"TFPagePrepDictee2", "TFAIDEPageDictee"},
+        {"TFPagePrepDictee3", "TFAIDEPageDictee"},
+        {"TFDicteeM", "TFAIDEPageDicteeMotsClavier"},
+        {"TFDicteeMAM", "TFAIDEPageDicteeEntiere"},
+        {"TFDicteeManuscriteMAM", "TFAIDEPageDicteeManuscrite"},
+        {"TFEcritureLettre1", "TFAIDEPageEcriture"},
+    };
+    for (const auto &[ouvreur, aide] : paires)
+        QTest::newRow(ouvreur) << QString::fromLatin1(ouvreur) << QString::fromLatin1(aide);
+}
+
+void TestPagesAide::aideDeChaqueOuvreur()
+{
+    QFETCH(QString, ouvreur);
+    QFETCH(QString, aide);
+    demarrer();
+    // Also for pages not in this edition yet: they find their help by name.
+    QVERIFY(Registre::fenetre(aide));
+    QCOMPARE(Registre::aide(ouvreur), Registre::fenetre(aide));
+    QVERIFY(!Registre::aide(QStringLiteral("TFEcritureLettre2"))); // the lower-case page has no help
+}
+
+void TestPagesAide::boutonAideOuvreEtRevient()
+{
+    demarrer();
+    Fenetre *aide = Registre::fenetre(QStringLiteral("TFAIDEPagePrincipale"));
+    int vues = 0;
+    pendantAffichage(aide, [&] {
+        ++vues;
+        QTest::keyClick(aide, Qt::Key_Escape);
+    });
+    cliquer(FPagePrincipale, QStringLiteral("btnAide"));
+    QCOMPARE(vues, 1);
+    QVERIFY(!aide->estModale());
+
+    // From the syllables page, closed with the back arrow: the page is still open.
+    Fenetre *syllabes = Registre::fenetre(QStringLiteral("TFPageSyllabes1"));
+    Fenetre *aideSyllabes = Registre::fenetre(QStringLiteral("TFAIDEPageSyllabes"));
+    bool pageToujoursOuverte = false;
+    pendantAffichage(syllabes, [&] {
+        pendantAffichage(aideSyllabes, [&] { cliquer(aideSyllabes, QStringLiteral("btnPagePrincipale2")); });
+        cliquer(syllabes, QStringLiteral("btnAide"));
+        pageToujoursOuverte = syllabes->estModale() && !aideSyllabes->estModale();
+        syllabes->Close();
+    });
+    cliquer(FPagePrincipale, QStringLiteral("btnSyllabes"));
+    QVERIFY(pageToujoursOuverte);
+}
+
+void TestPagesAide::sortieDemandeAuDessusDeLAide()
+{
+    demarrer();
+    Fenetre *aide = Registre::fenetre(QStringLiteral("TFAIDEPageMots"));
+    bool question = false, resteOuverte = false;
+    pendantAffichage(aide, [&] {
+        pendantAffichage(FFinProgramme, [&] {
+            question = true;
+            cliquer(FFinProgramme, QStringLiteral("btnNon"));
+        });
+        cliquer(aide, QStringLiteral("btnSortie"));
+        resteOuverte = aide->estModale();
+        aide->Close();
+    });
+    aide->ShowModal();
+    QVERIFY(question);
+    QVERIFY(resteOuverte);
+}
+
+void TestPagesAide::decalageEtCouleurs()
+{
+    m_programme->ecrireParam("40\r\n30\r\n255\r\n0\r\n16777215\r\n");
+    demarrer();
+    auto *page = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPagePhrases")));
+    QCOMPARE(page->PanelPage->pos(), QPoint(40, 30));
+    QCOMPARE(fondDe(page), 255);
+    QCOMPARE(fondDe(page->PanelPage), 0x00FFFFFF);
+}
+
+void TestPagesAide::creditsMiseEnPage()
+{
+    demarrer();
+    QVERIFY(FApp);
+    QCOMPARE(FApp->findChild<QLabel *>(QStringLiteral("LabelVersion"))->text(),
+             QStringLiteral("version 2.0  août 2015"));
+    QVERIFY(!FApp->labelTitre);
+    QCOMPARE(fondDe(FApp->PanelPage), 0x00FFFFFF);
+    // Each picture at the size of its box.
+    const std::pair<const char *, QSize> images[] = {
+        {"Image1", {200, 82}},  {"Image2", {100, 138}}, {"Image3", {400, 268}}, {"Image6", {100, 106}},
+        {"Image7", {100, 79}},  {"Image8", {100, 91}},  {"Image9", {100, 87}},  {"Image10", {100, 91}},
+        {"Image11", {100, 120}}, {"Image12", {150, 113}}, {"Image13", {100, 92}},
+    };
+    for (const auto &[nom, taille] : images) {
+        auto *l = FApp->findChild<QLabel *>(QLatin1String(nom));
+        QVERIFY2(l, nom);
+        QCOMPARE(l->pixmap().size(), taille);
+        QCOMPARE(l->size(), taille);
+    }
+    const QString credits = FApp->findChild<QLabel *>(QStringLiteral("Label4"))->text();
+    QCOMPARE(credits.count(u'\n'), 2);
+    QVERIFY(credits.section(u'\n', 2).startsWith(QStringLiteral("Graphisme : ")));
+    QVERIFY(FApp->findChild<QLabel *>(QStringLiteral("Label5"))->text().contains(QStringLiteral("démonstration")));
+
+    // Esc and the back arrow both return to the main page.
+    pendantAffichage(FApp, [] { QTest::keyClick(FApp, Qt::Key_Escape); });
+    cliquer(FPagePrincipale, QStringLiteral("btnApp"));
+    QVERIFY(!FApp->estModale());
+    pendantAffichage(FApp, [] { cliquer(FApp, QStringLiteral("btnPagePrincipale2")); });
+    cliquer(FPagePrincipale, QStringLiteral("btnApp"));
+    QVERIFY(!FApp->estModale());
+}
+
+void TestPagesAide::creditsLienSurvole()
+{
+    demarrer();
+    auto *lien = FApp->findChild<BoutonImage *>(QStringLiteral("btnLink"));
+    QCOMPARE(lien->text(), QStringLiteral("https://eduscol.education.fr/"));
+    QCOMPARE(lien->couleurTexte(), QColor(Qt::black));
+    QEvent entree(QEvent::Enter);
+    QCoreApplication::sendEvent(lien, &entree);
+    QCOMPARE(lien->couleurTexte(), QColor(Qt::blue));
+    QCOMPARE(lien->cursor().shape(), Qt::PointingHandCursor);
+    QEvent sortie(QEvent::Leave);
+    QCoreApplication::sendEvent(lien, &sortie);
+    QCOMPARE(lien->couleurTexte(), QColor(Qt::black));
+    QCOMPARE(lien->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestPagesAide::creditsLienOuvreParLeBureau()
+{
+    demarrer();
+    Navigateur navigateur;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &navigateur, "ouvrir");
+    bool resteOuvert = false;
+    pendantAffichage(FApp, [&] {
+        cliquer(FApp, QStringLiteral("btnLink"));
+        resteOuvert = FApp->estModale();
+        FApp->Close();
+    });
+    cliquer(FPagePrincipale, QStringLiteral("btnApp"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(navigateur.demandes, QList<QUrl>{QUrl(QStringLiteral("https://eduscol.education.fr"))});
+    QVERIFY(resteOuvert);
+}
+
+void TestPagesAide::creditsGardentLaCouleurDuDemarrage()
+{
+    m_programme->ecrireParam("0\r\n0\r\n14145495\r\n255\r\n16777215\r\n");
+    demarrer();
+    QCOMPARE(fondDe(FApp), 14145495);
+    // A colour saved later reaches the main page only.
+    colorerFond(FPagePrincipale, 255);
+    QCOMPARE(fondDe(FApp), 14145495);
+}
+
+QTEST_MAIN(TestPagesAide)
+#include "tst_pagesaide.moc"

@@ -1,0 +1,562 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "Outils.h"
+#include "ProgrammeTest.h"
+#include "app/Fenetres.h"
+#include "app/TFPagePrincipale.h"
+#include "core/TracesLettres.h"
+#include "shell/BoutonImage.h"
+#include "shell/Minuteur.h"
+#include "shell/Registre.h"
+#include "shell/Services.h"
+#include "whiteboard/OutilsTNI.h"
+#include "writing/ImageLettre.h"
+#include "writing/RessourcesEcriture.h"
+#include "writing/TFEcritureLettre1.h"
+#include "writing/TFEcritureLettre2.h"
+#include "writing/TShapeSouris.h"
+
+namespace {
+
+// One letter page built alone with the lesson's letter pictures.
+struct Banc
+{
+    explicit Banc(const QString &classe)
+    {
+        programme.services().imagesListe = imagesLettres();
+        if (classe == u"TFEcritureLettre1")
+            page = std::make_unique<TFEcritureLettre1>(programme.services());
+        else
+            page = std::make_unique<TFEcritureLettre2>(programme.services());
+        page->FormCreate();
+    }
+
+    // Shows the page modally; `etapes` runs while it is shown, then the page
+    // closes if it is still open.
+    void ouvrir(const std::function<void()> &etapes)
+    {
+        bool vu = false;
+        pendantAffichage(page.get(), [&] {
+            vu = true;
+            etapes();
+            if (page->estModale())
+                page->Close();
+        });
+        page->ShowModal();
+        QVERIFY(vu);
+    }
+
+    template <class T = QWidget>
+    T *enfant(const QString &nom) const { return page->findChild<T *>(nom); }
+    ImageLettre *modele() const { return enfant<ImageLettre>(QStringLiteral("fondLettre")); }
+    ImageLettre *rond() const { return enfant<ImageLettre>(QStringLiteral("imageRond")); }
+    QCheckBox *boucle() const { return enfant<QCheckBox>(QStringLiteral("cbBoucle")); }
+    QComboBox *vitesse() const { return enfant<QComboBox>(QStringLiteral("comboVitesse")); }
+    Minuteur *timer2() const { return page->Timer2(); }
+    Minuteur *attente() const { return page->timerAttente(); }
+    QImage image(int numero) const
+    {
+        return programme.services().imageListe(numero).convertToFormat(QImage::Format_RGB32);
+    }
+    // The dots the pupil sees, by number.
+    QList<int> pointsVisibles() const
+    {
+        QList<int> v;
+        for (TShapeSouris *p : page->findChildren<TShapeSouris *>())
+            if (!p->isHidden())
+                v << p->objectName().mid(11).toInt();
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    void tic(int n = 1) const
+    {
+        for (int i = 0; i < n; ++i)
+            timer2()->declencher();
+    }
+    // A speed chosen in the list, as the teacher does.
+    void choisirVitesse(int index) const
+    {
+        vitesse()->setCurrentIndex(index);
+        emit vitesse()->activated(index);
+    }
+
+    mutable ProgrammeTest programme;
+    std::unique_ptr<TFEcritureLettre> page;
+};
+
+bool estNoir(const QImage &im, QPoint p)
+{
+    return (im.pixel(p) & 0xFFFFFF) == 0;
+}
+
+} // namespace
+
+class TestEcritureLettre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imagesDeLaPagePrincipale();
+    void ouverture_data();
+    void ouverture();
+    void traceComplet_data();
+    void traceComplet();
+    void leveeDeCrayon();
+    void vitesses_data();
+    void vitesses();
+    void clicSurLeFondArrete();
+    void enContinu();
+    void effacerPendantLeTrace();
+    void ecrireRepartDuDebut();
+    void fermeture();
+    void defilement_data();
+    void defilement();
+    void tableauBlanc();
+    void aidePendantLeTrace();
+    void ouvertesParLaPagePrincipale_data();
+    void ouvertesParLaPagePrincipale();
+
+private:
+    QStringList pages{QStringLiteral("TFEcritureLettre1"), QStringLiteral("TFEcritureLettre2")};
+};
+
+// The store of the main page: six pictures of the given sizes, handed out as
+// copies; every path dot's centre lies on the finished letter.
+void TestEcritureLettre::imagesDeLaPagePrincipale()
+{
+    Services services;
+    services.imagesListe = imagesLettres();
+    QCOMPARE(services.imagesListe.size(), 6);
+    const QList<QSize> tailles{{301, 442}, {600, 442}, {301, 442}, {301, 442}, {600, 442}, {301, 442}};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(services.imageListe(i).size(), tailles[i]);
+    QImage copie = services.imageListe(0);
+    copie.fill(Qt::red);
+    QVERIFY(services.imageListe(0) != copie);
+
+    for (const LettreTrace *lettre : {&lettreDMajuscule(), &lettreDMinuscule()}) {
+        const QImage termine = services.imageListe(lettre->imageTerminee);
+        const QImage modele = services.imageListe(lettre->imageModele);
+        const QImage feuille = services.imageListe(lettre->imageEntrainement);
+        QCOMPARE(feuille.copy(0, 0, 301, 442).convertToFormat(QImage::Format_RGB32),
+                 modele.convertToFormat(QImage::Format_RGB32));
+        for (int k = 1; k <= int(lettre->points.size()); ++k)
+            QVERIFY2(estNoir(termine, centreSurModele(*lettre, k)), qPrintable(QString::number(k)));
+    }
+}
+
+void TestEcritureLettre::ouverture_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("imageModele");
+    QTest::addColumn<QRect>("rond");
+    QTest::addColumn<QRect>("point3");
+    QTest::addColumn<QString>("ecrire");
+    QTest::addColumn<bool>("aide");
+
+    QTest::newRow("D majuscule") << "TFEcritureLettre1" << 88 << 0 << QRect(96, 75, 15, 15)
+                                 << QRect(90, 95, 13, 11) << "AdvGlowButton2" << true;
+    QTest::newRow("d minuscule") << "TFEcritureLettre2" << 51 << 3 << QRect(95, 176, 15, 15)
+                                 << QRect(81, 173, 11, 11) << "btnLancerEcriture" << false;
+}
+
+void TestEcritureLettre::ouverture()
+{
+    QFETCH(QString, classe);
+    QFETCH(int, points);
+    QFETCH(int, imageModele);
+    QFETCH(QRect, rond);
+    QFETCH(QRect, point3);
+    QFETCH(QString, ecrire);
+    QFETCH(bool, aide);
+
+    Banc banc(classe);
+    QVERIFY(banc.page->nomsManquants().isEmpty());
+    QCOMPARE(banc.enfant<BoutonImage>(ecrire)->text(), QStringLiteral("écrire"));
+    QCOMPARE(banc.enfant<BoutonImage>(QStringLiteral("btnAide")) != nullptr, aide);
+    QCOMPARE(banc.page->CompterPointsTrace(), points);
+    QCOMPARE(banc.enfant(QStringLiteral("ShapeSouris3"))->geometry(), point3);
+    QVERIFY(!banc.enfant(QStringLiteral("ShapeSouris%1").arg(points + 1)));
+
+    // Left over from an earlier showing: checked box, halted timer.
+    banc.boucle()->setChecked(true);
+    banc.timer2()->definirIntervalle(0);
+    banc.boucle()->setChecked(false); // closing unchecks it; the next opening shows it so
+
+    banc.ouvrir([&] {
+        QCOMPARE(banc.modele()->image(), banc.image(imageModele));
+        QCOMPARE(banc.enfant<ImageLettre>(QStringLiteral("lettreEntrainement"))->image(),
+                 banc.image(imageModele + 1));
+        QVERIFY(banc.rond()->isVisible());
+        QCOMPARE(banc.rond()->geometry(), rond);
+        QCOMPARE(banc.rond()->image().size(), QSize(15, 15));
+        QVERIFY(banc.pointsVisibles().isEmpty());
+        QCOMPARE(banc.vitesse()->currentText(), QStringLiteral("normal"));
+        QCOMPARE(banc.vitesse()->count(), 5);
+        QCOMPARE(banc.timer2()->intervalle(), 70);
+        QVERIFY(!banc.timer2()->estActif());
+        QVERIFY(!banc.attente()->estActif());
+        QCOMPARE(banc.attente()->intervalle(), 500);
+        QVERIFY(!banc.boucle()->isChecked());
+        QCOMPARE(banc.boucle()->text(), QStringLiteral(" tracé en continu"));
+        QVERIFY(!banc.page->outils()->estOuvert());
+    });
+}
+
+void TestEcritureLettre::traceComplet_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("imageTerminee");
+
+    QTest::newRow("D majuscule") << "TFEcritureLettre1" << 88 << 2;
+    QTest::newRow("d minuscule") << "TFEcritureLettre2" << 51 << 5;
+}
+
+// A click on the start disc, then N + 1 ticks: one dot at a time, two at the
+// last, then the finished letter and nothing else.
+void TestEcritureLettre::traceComplet()
+{
+    QFETCH(QString, classe);
+    QFETCH(int, points);
+    QFETCH(int, imageTerminee);
+
+    Banc banc(classe);
+    banc.ouvrir([&] {
+        QTest::mouseClick(banc.rond(), Qt::LeftButton, {}, QPoint(7, 7));
+        QVERIFY(banc.rond()->isHidden());
+        QVERIFY(banc.timer2()->estActif());
+        QCOMPARE(banc.page->PointCourant(), 1);
+
+        const LettreTrace &lettre = banc.page->lettre();
+        for (int k = 1; k <= points; ++k) {
+            banc.tic();
+            const QList<int> attendus = k == points ? QList<int>{points - 1, points} : QList<int>{k};
+            QCOMPARE(banc.pointsVisibles(), attendus);
+            QVERIFY2(estNoir(banc.modele()->image(), centreSurModele(lettre, k)), qPrintable(QString::number(k)));
+        }
+        QVERIFY(banc.timer2()->estActif());
+        banc.tic();
+        QVERIFY(banc.pointsVisibles().isEmpty());
+        QVERIFY(!banc.timer2()->estActif());
+        QVERIFY(banc.rond()->isHidden());
+        QCOMPARE(banc.modele()->image(), banc.image(imageTerminee));
+        QVERIFY(!banc.attente()->estActif());
+    });
+}
+
+// The d's bowl ends at dot 24; the stem starts afresh at dot 25 with no ink
+// between them; the D has ink between every pair.
+void TestEcritureLettre::leveeDeCrayon()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre2"));
+    banc.ouvrir([&] {
+        const QImage vierge = banc.modele()->image();
+        banc.page->btnEcrireLettreClick();
+        banc.tic(25);
+        // Half-way from c(24) = (99, 178) to c(25) = (102, 117), outside both dots' ink.
+        const QPoint milieu(100, 147);
+        QCOMPARE(banc.modele()->image().pixel(milieu), vierge.pixel(milieu));
+        QVERIFY(estNoir(banc.modele()->image(), QPoint(102, 117)));
+        QVERIFY(!banc.page->LeverCrayon());
+    });
+    Banc majuscule(QStringLiteral("TFEcritureLettre1"));
+    majuscule.ouvrir([&] {
+        majuscule.page->btnEcrireLettreClick();
+        majuscule.tic(2);
+        // Half-way from c(1) = (94, 74) to c(2) = (90, 81).
+        QVERIFY(estNoir(majuscule.modele()->image(), QPoint(92, 77)));
+    });
+}
+
+void TestEcritureLettre::vitesses_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("libelle");
+    QTest::addColumn<int>("intervalle");
+
+    QTest::newRow("très lent") << 0 << "très lent" << 300;
+    QTest::newRow("lent") << 1 << "lent" << 200;
+    QTest::newRow("rapide") << 3 << "rapide" << 30;
+    QTest::newRow("très rapide") << 4 << "très rapide" << 1;
+}
+
+// A speed chosen during a tracing takes effect at once, without a restart.
+void TestEcritureLettre::vitesses()
+{
+    QFETCH(int, index);
+    QFETCH(QString, libelle);
+    QFETCH(int, intervalle);
+
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    banc.ouvrir([&] {
+        banc.page->btnEcrireLettreClick();
+        banc.tic(10);
+        QCOMPARE(banc.vitesse()->itemText(index), libelle);
+        banc.choisirVitesse(index);
+        QCOMPARE(banc.timer2()->intervalle(), intervalle);
+        QVERIFY(banc.timer2()->estActif());
+        QCOMPARE(banc.page->PointCourant(), 11);
+        QCOMPARE(banc.pointsVisibles(), QList<int>{10});
+        // "Nothing chosen" leaves the speed as it is.
+        emit banc.vitesse()->activated(-1);
+        QCOMPARE(banc.timer2()->intervalle(), intervalle);
+    });
+}
+
+void TestEcritureLettre::clicSurLeFondArrete()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    banc.ouvrir([&] {
+        banc.page->btnEcrireLettreClick();
+        banc.tic(5);
+        // A click on the bar's free area is the bar's: nothing changes.
+        QTest::mouseClick(banc.enfant(QStringLiteral("Panel1")), Qt::LeftButton, {}, QPoint(300, 20));
+        QCOMPARE(banc.timer2()->intervalle(), 70);
+        // The page panel's margin halts the tracing where it stands.
+        QTest::mouseClick(banc.page->PanelPage, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(banc.timer2()->intervalle(), 0);
+        QVERIFY(banc.timer2()->estActif());
+        QCOMPARE(banc.timer2()->tempsRestant(), -1);
+        banc.tic(3);
+        QCOMPARE(banc.page->PointCourant(), 6);
+        QCOMPARE(banc.pointsVisibles(), QList<int>{5});
+        // "écrire" while halted starts over but does not move.
+        banc.page->btnEcrireLettreClick();
+        banc.tic();
+        QCOMPARE(banc.page->PointCourant(), 1);
+        // A speed sets it going again from where it stands.
+        banc.choisirVitesse(3);
+        QCOMPARE(banc.timer2()->intervalle(), 30);
+        banc.tic();
+        QCOMPARE(banc.page->PointCourant(), 2);
+        QCOMPARE(banc.pointsVisibles(), QList<int>{1});
+    });
+}
+
+// " tracé en continu": the finished letter stays 500 ms, then one restart.
+void TestEcritureLettre::enContinu()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre2"));
+    banc.ouvrir([&] {
+        banc.page->btnEcrireLettreClick();
+        banc.tic(20);
+        QTest::mouseClick(banc.boucle(), Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(banc.boucle()->isChecked());
+        banc.tic(32);
+        QVERIFY(!banc.timer2()->estActif());
+        QCOMPARE(banc.modele()->image(), banc.image(5));
+        QVERIFY(banc.attente()->estActif());
+        QCOMPARE(banc.attente()->intervalle(), 500);
+
+        banc.attente()->declencher();
+        QVERIFY(!banc.attente()->estActif());
+        QVERIFY(banc.timer2()->estActif());
+        QCOMPARE(banc.page->PointCourant(), 1);
+        QCOMPARE(banc.modele()->image(), banc.image(3));
+        QVERIFY(banc.rond()->isHidden());
+
+        // Unchecked during the next tracing: it ends for good.
+        banc.boucle()->setChecked(false);
+        banc.tic(52);
+        QVERIFY(!banc.attente()->estActif());
+    });
+}
+
+void TestEcritureLettre::effacerPendantLeTrace()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    banc.ouvrir([&] {
+        banc.page->btnEcrireLettreClick();
+        banc.tic(40);
+        cliquer(banc.page.get(), QStringLiteral("btnEfface"));
+        QVERIFY(!banc.timer2()->estActif());
+        QCOMPARE(banc.modele()->image(), banc.image(0));
+        QVERIFY(banc.rond()->isVisible());
+        QVERIFY(banc.pointsVisibles().isEmpty());
+    });
+}
+
+// "écrire", or a click on the moving dot, starts over on a fresh model.
+void TestEcritureLettre::ecrireRepartDuDebut()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    banc.ouvrir([&] {
+        cliquer(banc.page.get(), QStringLiteral("AdvGlowButton2"));
+        banc.tic(30);
+        QWidget *point = banc.enfant(QStringLiteral("ShapeSouris30"));
+        QVERIFY(point->isVisible());
+        QTest::mouseClick(point, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(banc.page->PointCourant(), 1);
+        QCOMPARE(banc.modele()->image(), banc.image(0));
+        QVERIFY(banc.pointsVisibles().isEmpty());
+        QVERIFY(banc.timer2()->estActif());
+    });
+}
+
+// Closing in the pause of a continuous tracing leaves nothing running; the
+// next opening is ready at the normal speed.
+void TestEcritureLettre::fermeture()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    banc.ouvrir([&] {
+        banc.boucle()->setChecked(true);
+        banc.page->btnEcrireLettreClick();
+        banc.tic(89);
+        QVERIFY(banc.attente()->estActif());
+        QTest::mouseClick(banc.page->PanelPage, Qt::LeftButton, {}, QPoint(20, 20));
+        cliquer(banc.page.get(), QStringLiteral("btnRetour"));
+        QVERIFY(!banc.timer2()->estActif());
+    });
+    QVERIFY(!banc.timer2()->estActif());
+    QVERIFY(!banc.attente()->estActif());
+    QVERIFY(!banc.boucle()->isChecked());
+
+    banc.ouvrir([&] {
+        QCOMPARE(banc.timer2()->intervalle(), 70);
+        QCOMPARE(banc.modele()->image(), banc.image(0));
+        QVERIFY(banc.rond()->isVisible());
+        // Esc closes the page too.
+        banc.page->btnEcrireLettreClick();
+        QTest::keyClick(banc.page.get(), Qt::Key_Escape);
+        QVERIFY(!banc.timer2()->estActif());
+    });
+    QVERIFY(!banc.timer2()->estActif());
+}
+
+void TestEcritureLettre::defilement_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("recentrer");
+
+    QTest::newRow("D majuscule") << "TFEcritureLettre1" << "AdvGlowButton1";
+    QTest::newRow("d minuscule") << "TFEcritureLettre2" << "btnRecentrer";
+}
+
+void TestEcritureLettre::defilement()
+{
+    QFETCH(QString, classe);
+    QFETCH(QString, recentrer);
+
+    Banc banc(classe);
+    banc.ouvrir([&] {
+        QWidget *panneau = banc.enfant(QStringLiteral("PanelPage2"));
+        QCOMPARE(panneau->geometry(), QRect(46, 46, 871, 471));
+        cliquer(banc.page.get(), QStringLiteral("btnHaut"));
+        QCOMPARE(panneau->y(), 26);
+        for (int i = 0; i < 3; ++i)
+            cliquer(banc.page.get(), QStringLiteral("btnBas"));
+        QCOMPARE(panneau->y(), 86);
+        // The dots and the drawing image move with the panel: they are its children.
+        QCOMPARE(banc.enfant(QStringLiteral("ShapeSouris1"))->parentWidget(), panneau);
+        QCOMPARE(banc.page->outils()->imageTNI()->parentWidget(), panneau);
+        cliquer(banc.page.get(), recentrer);
+        QCOMPARE(panneau->y(), 46);
+    });
+}
+
+// The toolbar draws on a copy of the practice sheet; "écrire" and "effacer"
+// leave the drawing; the next opening of the page gives a fresh sheet.
+void TestEcritureLettre::tableauBlanc()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    const QPoint ici(400, 100);
+    banc.ouvrir([&] {
+        OutilsTNI *outils = banc.page->outils();
+        const QImage feuille = banc.image(1);
+        QCOMPARE(outils->ImageFond.convertToFormat(QImage::Format_RGB32), feuille);
+        cliquer(banc.page.get(), QStringLiteral("btnEdit"));
+        QVERIFY(outils->estOuvert());
+        QWidget *image = outils->imageTNI();
+        QCOMPARE(image->geometry(), QRect(293, 11, 567, 442));
+        QVERIFY(banc.enfant(QStringLiteral("lettreEntrainement"))->isHidden());
+        QTest::mousePress(image, Qt::LeftButton, {}, ici);
+        QTest::mouseMove(image, ici + QPoint(20, 0));
+        QTest::mouseRelease(image, Qt::LeftButton, {}, ici + QPoint(20, 0));
+        QVERIFY(estNoir(outils->dessin(), ici));
+        QVERIFY(!estNoir(feuille, ici));
+
+        cliquer(banc.page.get(), QString::fromLatin1(banc.page->variante().boutonEcrire));
+        banc.tic(3);
+        cliquer(banc.page.get(), QStringLiteral("btnEfface"));
+        QVERIFY(estNoir(outils->dessin(), ici));
+        // Closing the page leaves the toolbar as it is.
+        cliquer(banc.page.get(), QStringLiteral("btnRetour"));
+        QVERIFY(outils->estOuvert());
+    });
+    banc.ouvrir([&] {
+        OutilsTNI *outils = banc.page->outils();
+        QVERIFY(!outils->estOuvert());
+        QVERIFY(!estNoir(outils->dessin(), ici));
+        QCOMPARE(outils->EpaisseurTrait, 3);
+    });
+}
+
+// The capital D's help page opens over a running tracing, which goes on
+// behind it and is found where it got to: nothing is reset on return.
+void TestEcritureLettre::aidePendantLeTrace()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    Fenetre aide;
+    Registre::enregistrer(QStringLiteral("TFAIDEPageEcriture"), &aide);
+    banc.ouvrir([&] {
+        banc.page->btnEcrireLettreClick();
+        banc.tic(5);
+        bool vue = false;
+        pendantAffichage(&aide, [&] {
+            vue = true;
+            banc.tic(2);
+            aide.Close();
+        });
+        cliquer(banc.page.get(), QStringLiteral("btnAide"));
+        QVERIFY(vue);
+        QCOMPARE(banc.page->PointCourant(), 8);
+        QCOMPARE(banc.pointsVisibles(), QList<int>{7});
+        QVERIFY(banc.timer2()->estActif());
+    });
+    Registre::oublier();
+}
+
+void TestEcritureLettre::ouvertesParLaPagePrincipale_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("classe");
+
+    QTest::newRow("btnEcriture1") << "btnEcriture1" << "TFEcritureLettre1";
+    QTest::newRow("btnEcriture2") << "btnEcriture2" << "TFEcritureLettre2";
+}
+
+void TestEcritureLettre::ouvertesParLaPagePrincipale()
+{
+    QFETCH(QString, bouton);
+    QFETCH(QString, classe);
+
+    ProgrammeTest programme;
+    programme.demarrer();
+    QVERIFY(FEcritureLettre1 && FEcritureLettre2);
+    TFEcritureLettre *page = classe == u"TFEcritureLettre1" ? static_cast<TFEcritureLettre *>(FEcritureLettre1)
+                                                             : FEcritureLettre2;
+    QCOMPARE(page->classe(), classe);
+    QCOMPARE(programme.services().imagesListe.size(), 6);
+    bool vu = false;
+    pendantAffichage(page, [&] {
+        vu = true;
+        QVERIFY(!page->findChild<ImageLettre *>(QStringLiteral("fondLettre"))->image().isNull());
+        page->Close();
+    });
+    FPagePrincipale->show();
+    cliquer(FPagePrincipale, bouton);
+    QVERIFY(vu);
+    QVERIFY2(programme.erreurs.isEmpty(), qPrintable(programme.erreurs.join(u'\n')));
+}
+
+QTEST_MAIN(TestEcritureLettre)
+#include "tst_ecriturelettre.moc"
