@@ -17,6 +17,7 @@
 
 #include "ProgrammeTest.h"
 #include "app/TFPagePrincipale.h"
+#include "app/TFparam.h"
 #include "core/DisablePixel.h"
 #include "reading/TFLectureOrdreTNI.h"
 #include "reading/TFPageMots1.h"
@@ -46,6 +47,7 @@ class Peintures : public QObject
 public:
     double derniere = -1;
     double premiereDuDialogue = -1;
+    Fenetre *dialogue = nullptr;
 
 protected:
     bool eventFilter(QObject *cible, QEvent *e) override
@@ -54,7 +56,7 @@ protected:
             return false;
         cible->event(e);
         derniere = ms();
-        if (premiereDuDialogue < 0 && static_cast<QWidget *>(cible)->window() == FFinProgramme)
+        if (premiereDuDialogue < 0 && static_cast<QWidget *>(cible)->window() == dialogue)
             premiereDuDialogue = derniere;
         return true;
     }
@@ -74,21 +76,22 @@ struct Question
     std::vector<double> dialogue, toutPeint, retrait;
 };
 
-// Asks the quit question `Tours` times by `demander`, answers "non", and notes
-// when the dialog and every cover were drawn and when the covers were gone.
-Question mesurerQuestion(Peintures &peintures, const std::function<void()> &demander)
+// Opens the dimmed `dialogue` `Tours` times by `demander`, closes it, and
+// notes when it and every cover were drawn and when the covers were gone.
+Question mesurerQuestion(Peintures &peintures, const std::function<void()> &demander, Fenetre *dialogue = FFinProgramme)
 {
     Question q;
+    peintures.dialogue = dialogue;
     for (int i = 0; i < Tours; ++i) {
         laisserPeindre();
         double t0 = 0, fermeture = 0;
-        pendantAffichage(FFinProgramme, [&] {
+        pendantAffichage(dialogue, [&] {
             laisserPeindre(150);
             q.dialogue.push_back(peintures.premiereDuDialogue - t0);
             q.toutPeint.push_back(peintures.derniere - t0);
             fermeture = ms();
             peintures.derniere = -1;
-            FFinProgramme->Close();
+            dialogue->Close();
         });
         peintures.premiereDuDialogue = -1;
         peintures.derniere = -1;
@@ -155,20 +158,23 @@ int main(int argc, char *argv[])
     const QSize ecran = QGuiApplication::primaryScreen()->size();
     std::printf("dimmed display, %s screen %d x %d, medians of %d runs\n",
                 qPrintable(QGuiApplication::platformName()), ecran.width(), ecran.height(), Tours);
-    std::printf("%-44s %9s %11s %11s\n", "quit question (ms from the key or click)", "dialog", "all drawn",
+    std::printf("%-44s %9s %11s %11s\n", "dimmed dialog (ms from the key or click)", "dialog", "all drawn",
                 "uncovered");
 
     laisserPeindre(300);
-    imprimerQuestion("over the main page (Esc)", mesurerQuestion(peintures, [] {
+    imprimerQuestion("quit question over the main page (Esc)", mesurerQuestion(peintures, [] {
                          QTest::keyClick(FPagePrincipale, Qt::Key_Escape);
                      }));
+    if (auto *param = FPagePrincipale->findChild<QAbstractButton *>(QStringLiteral("btnParam")); param && Fparam)
+        imprimerQuestion("settings over the main page (btnParam)",
+                         mesurerQuestion(peintures, [param] { QTest::mouseClick(param, Qt::LeftButton); }, Fparam));
 
     pendantAffichage(FPageMots1, [&] {
         FLectureOrdreTNI->Confier(QStringLiteral("16 mots N1.txt"), QStringLiteral(" essai "), false);
         pendantAffichage(FLectureOrdreTNI, [&] {
             laisserPeindre(300);
             auto *sortie = FLectureOrdreTNI->findChild<QAbstractButton *>(QStringLiteral("btnSortie"));
-            imprimerQuestion("over three pages (quit button)",
+            imprimerQuestion("quit question over three pages (quit button)",
                              mesurerQuestion(peintures, [&] { QTest::mouseClick(sortie, Qt::LeftButton); }));
             mesurerCouvertures(peintures, {FPagePrincipale, FPageMots1, FLectureOrdreTNI});
             FLectureOrdreTNI->Close();
