@@ -37,6 +37,7 @@
 #include "shell/Registre.h"
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
+#include "shell/TraceDemarrage.h"
 #include "writing/TFEcritureLettre1.h"
 #include "writing/TFEcritureLettre2.h"
 
@@ -144,9 +145,11 @@ void CreerFenetres(Services &services)
         if (!entree.creer)
             continue;
         Fenetre *f = entree.creer(services);
+        TraceDemarrage::etape(QLatin1String(entree.classe) + QLatin1String(" built"));
         creees().push_back(f);
         Registre::enregistrer(QLatin1String(entree.classe), f);
         f->FormCreate();
+        TraceDemarrage::etape(QLatin1String(entree.classe) + QLatin1String(" created"));
     }
 }
 

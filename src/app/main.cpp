@@ -6,12 +6,15 @@
 #include "shell/Application.h"
 #include "shell/InstanceUnique.h"
 #include "shell/Services.h"
+#include "shell/TraceDemarrage.h"
 
 int main(int argc, char *argv[])
 {
+    TraceDemarrage::debut();
     preparerPlateforme();
     QApplication application(argc, argv);
     preparerApplication(application);
+    TraceDemarrage::etape(QStringLiteral("application ready"));
 
     // A second start of the same program file hands over and ends before
     // anything is read or shown.
@@ -19,9 +22,11 @@ int main(int argc, char *argv[])
     if (garde.confierAInstanceExistante(QCoreApplication::arguments().mid(1)))
         return 0;
     QObject::connect(&garde, &InstanceUnique::argumentsRecus, [] { ramenerAuPremierPlan(); });
+    TraceDemarrage::etape(QStringLiteral("single-instance guard"));
 
     Services services;
     CreerFenetres(services);
+    TraceDemarrage::surPremierAffichage(FPagePrincipale);
     FPagePrincipale->show();
     const int code = application.exec();
     DetruireFenetres();

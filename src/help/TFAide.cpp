@@ -6,9 +6,11 @@
 #include "help/CalqueFleches.h"
 #include "help/RessourcesAide.h"
 #include "shell/Fond.h"
+#include "shell/ImageDifferee.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -58,19 +60,22 @@ TFAide::TFAide(Services &services, const LigneAide &ligne)
 {
     setObjectName(ligne.classe);
 
-    if (auto *capture = findChild<QLabel *>(QStringLiteral("Image2"))) {
-        const QPixmap image(ressourceCapture(ligne.classe));
+    if (auto *capture = findChild<ImageDifferee *>(QStringLiteral("Image2"))) {
+        // The size from the file's header: the screenshot itself is decoded
+        // when the page is first shown, not at start.
+        const QString chemin = ressourceCapture(ligne.classe);
+        const QSize taille = QImageReader(chemin).size();
         capture->setScaledContents(false);
-        capture->setPixmap(image);
-        capture->setGeometry(QRect(ligne.capture.topLeft(), image.isNull() ? ligne.capture.size() : image.size()));
+        capture->definirChemin(chemin);
+        capture->setGeometry(QRect(ligne.capture.topLeft(), taille.isValid() ? taille : ligne.capture.size()));
         capture->lower(); // beneath everything else on the panel
     }
     // Inside the page panel's rim, where the layout put the other controls.
     QWidget *interieur = PanneauBordure::interieurDe(PanelPage);
     for (const LigneAide::Image &i : ligne.images) {
-        auto *l = new QLabel(interieur);
+        auto *l = new ImageDifferee(i.ressource, interieur);
+        l->setScaledContents(false);
         l->setObjectName(i.nom);
-        l->setPixmap(QPixmap(i.ressource));
         l->setGeometry(i.boite);
     }
     m_calque = new CalqueFleches(ligne, interieur);

@@ -15,8 +15,30 @@ BoutonImage::BoutonImage(QWidget *parent) : QAbstractButton(parent)
 
 void BoutonImage::definirImage(const QPixmap &image)
 {
+    m_cheminImage.clear();
     m_image = image;
     update();
+}
+
+void BoutonImage::definirImageDifferee(const QString &chemin)
+{
+    m_image = QPixmap();
+    m_cheminImage = chemin;
+    update();
+}
+
+void BoutonImage::charger() const
+{
+    if (m_cheminImage.isEmpty())
+        return;
+    m_image = QPixmap(m_cheminImage);
+    m_cheminImage.clear();
+}
+
+QPixmap BoutonImage::image() const
+{
+    charger();
+    return m_image;
 }
 
 void BoutonImage::definirCouleurs(TCouleur normale, TCouleur chaude)
@@ -28,6 +50,7 @@ void BoutonImage::definirCouleurs(TCouleur normale, TCouleur chaude)
 
 QSize BoutonImage::sizeHint() const
 {
+    charger();
     return m_image.isNull() ? QSize(75, 40) : m_image.size();
 }
 
@@ -97,6 +120,7 @@ QRectF BoutonImage::rectLegende() const
 
 void BoutonImage::paintEvent(QPaintEvent *)
 {
+    charger();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF cadre = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -14,7 +14,10 @@ public:
     explicit BoutonImage(QWidget *parent = nullptr);
 
     void definirImage(const QPixmap &image);
-    QPixmap image() const { return m_image; }
+    // The picture by its file, decoded when it is first painted or measured:
+    // building a page that is not shown yet costs no decoding.
+    void definirImageDifferee(const QString &chemin);
+    QPixmap image() const;
     void definirCouleurs(TCouleur normale, TCouleur chaude);
     TCouleur couleurNormale() const { return m_normale; }
     TCouleur couleurChaude() const { return m_chaude; }
@@ -41,8 +44,10 @@ protected:
 private:
     QRect zoneImage() const;
     QRect zoneLegende() const;
+    void charger() const;
 
-    QPixmap m_image;
+    mutable QPixmap m_image;
+    mutable QString m_cheminImage;
     TCouleur m_normale = 0x00F5F5F5;
     TCouleur m_chaude = 0x00FFF5E6;
     bool m_survole = false;

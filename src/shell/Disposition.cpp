@@ -20,6 +20,7 @@
 #include "shell/BoutonImage.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
+#include "shell/ImageDifferee.h"
 #include "shell/PanneauBordure.h"
 #include "shell/VueTexteRiche.h"
 
@@ -53,6 +54,12 @@ Qt::Alignment alignement(const QString &a)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Pictures are decoded when first shown: every page is built at start.
+QString cheminImage(const QJsonObject &d)
+{
+    return QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png");
+}
+
 QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
 {
     if (type == u"Panel" || type == u"Zone") {
@@ -78,7 +85,7 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
         auto *b = new BoutonImage(parent);
         b->setAutoRepeat(d.value(u"repetition").toBool());
         if (d.contains(u"image"))
-            b->definirImage(QPixmap(QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png")));
+            b->definirImageDifferee(cheminImage(d));
         return b;
     }
     if (type == u"Pastille") {
@@ -86,13 +93,8 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
         p->definirTag(d.value(u"tag").toInt());
         return p;
     }
-    if (type == u"Image") {
-        auto *l = new QLabel(parent);
-        if (d.contains(u"image"))
-            l->setPixmap(QPixmap(QStringLiteral(":/images/") + d.value(u"image").toString() + QStringLiteral(".png")));
-        l->setScaledContents(true);
-        return l;
-    }
+    if (type == u"Image")
+        return new ImageDifferee(d.contains(u"image") ? cheminImage(d) : QString(), parent);
     if (type == u"TexteRiche")
         return new VueTexteRiche(parent);
     if (type == u"Spin") {

@@ -140,6 +140,18 @@ void Fenetre::closeEvent(QCloseEvent *event)
         Close();
 }
 
+void Fenetre::paintEvent(QPaintEvent *event)
+{
+    m_peinte = true;
+    QWidget::paintEvent(event);
+}
+
+void Fenetre::hideEvent(QHideEvent *event)
+{
+    m_peinte = false;
+    QWidget::hideEvent(event);
+}
+
 void Fenetre::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

@@ -27,6 +27,9 @@ public:
     // Ends the modal show after the close question and the close step.
     void Close();
     bool estModale() const { return m_boucle != nullptr; }
+    // Whether the window was painted since it was last shown: only then does
+    // its backing store hold what the screen shows (the dimmed display reads it).
+    bool peinteDepuisAffichage() const { return m_peinte; }
 
     // Key preview: the window sees every key before the focused control.
     // Returns true when the key was used.
@@ -56,9 +59,12 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QEventLoop *m_boucle = nullptr;
     int m_resultat = mrNone;
     bool m_fermetureDemandee = false;
+    bool m_peinte = false;
 };

@@ -65,6 +65,16 @@ void armerChien()
     }();
     chien->start();
 }
+// The terminate request ends the message loop with QCoreApplication::exit,
+// which also marks every later loop as ended: each modal show would then
+// return at once. A short run of the main loop clears that mark again.
+void oublierFinDeBoucle()
+{
+    if (!Fenetre::terminaisonDemandee())
+        return;
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
 } // namespace
 
 void pendantAffichage(Fenetre *fenetre, std::function<void()> action)
@@ -116,6 +126,7 @@ ProgrammeTest::ProgrammeTest(Donnees donnees) : m_services(std::make_unique<Serv
     definirRepertoireProgramme(repertoire());
     definirObservateurErreurs([this](const QString &texte) { erreurs.append(texte); });
     m_services->definirSon(std::make_unique<SonEnregistre>(son));
+    oublierFinDeBoucle();
     Fenetre::reinitialiserTerminaison();
     armerChien();
 }
@@ -128,6 +139,7 @@ ProgrammeTest::~ProgrammeTest()
     oublierCurseurs();
     definirObservateurErreurs(nullptr);
     definirRepertoireProgramme(QString());
+    oublierFinDeBoucle();
     Fenetre::reinitialiserTerminaison();
 }
 

@@ -126,11 +126,13 @@ void TestDessinTNI::modeCrayon_data()
     QTest::addColumn<TCouleur>("attendu");
 
     const auto copie = ModeCrayon::Copie, nonOuEx = ModeCrayon::NonOuExclusif;
-    for (const CouleurStylo &stylo : Stylos) {
-        const QByteArray nom(stylo.bouton.data(), qsizetype(stylo.bouton.size()));
-        QTest::newRow(nom + " sur blanc") << stylo.couleur << copie << 0xFFFFFF << stylo.couleur;
-        QTest::newRow(nom + " sur noir") << stylo.couleur << copie << 0x000000 << stylo.couleur;
-        QTest::newRow(nom + " sur texte rouge") << stylo.couleur << copie << 0x0000FF << stylo.couleur;
+    // The five pens, in the toolbar's order: red, green, blue, black, white.
+    const QList<std::pair<const char *, TCouleur>> stylos{
+        {"rouge", 0x0000FF}, {"vert", 0x408000}, {"bleu", 0xFF0000}, {"noir", 0x000000}, {"blanc", 0xFFFFFF}};
+    for (const auto &[nom, couleur] : stylos) {
+        QTest::addRow("stylo %s sur blanc", nom) << couleur << copie << 0xFFFFFF << couleur;
+        QTest::addRow("stylo %s sur noir", nom) << couleur << copie << 0x000000 << couleur;
+        QTest::addRow("stylo %s sur texte rouge", nom) << couleur << copie << 0x0000FF << couleur;
     }
     QTest::newRow("non ou exclusif noir sur blanc") << 0x000000 << nonOuEx << 0xFFFFFF << 0x000000;
     QTest::newRow("non ou exclusif noir sur noir") << 0x000000 << nonOuEx << 0x000000 << 0xFFFFFF;
@@ -154,10 +156,29 @@ void TestDessinTNI::modeCrayon()
 
 void TestDessinTNI::tablesSurligneurs()
 {
-    for (const Surligneur &s : Surligneurs) {
-        QCOMPARE(couleurCrayonSurligneur(s.pastille), std::optional(s.crayon));
-        QCOMPARE(couleurPastilleSurligneur(s.crayon), std::optional(s.pastille));
+    // Swatch and pen of each highlighter, and the colour its stroke leaves on
+    // white: the pen clears its bits from white.
+    const struct
+    {
+        const char *bouton;
+        TCouleur pastille, crayon, surBlanc;
+    } attendus[] = {
+        {"btnSurligne2", 0xFFFF00, 0x0000FF, 0xFFFF00},
+        {"btnSurligne6", 0x00FFFF, 0xFF0000, 0x00FFFF},
+        {"btnSurligne3", 0xBFFFBF, 0x400040, 0xBFFFBF},
+        {"btnSurligne5", 0xFFD9D9, 0x002A0E, 0xFFD5F1},
+    };
+    QCOMPARE(Surligneurs.size(), std::size(attendus));
+    for (std::size_t i = 0; i < Surligneurs.size(); ++i) {
+        QCOMPARE(QByteArray(Surligneurs[i].bouton.data(), qsizetype(Surligneurs[i].bouton.size())),
+                 QByteArray(attendus[i].bouton));
+        QCOMPARE(couleurCrayonSurligneur(attendus[i].pastille), std::optional(attendus[i].crayon));
+        QCOMPARE(couleurPastilleSurligneur(attendus[i].crayon), std::optional(attendus[i].pastille));
+        QImage blanc = imageUnie({9, 9}, 0xFFFFFF);
+        tracerSegment(blanc, {4, 4}, {4, 4}, {3, attendus[i].crayon, ModeCrayon::MasqueNonCrayon});
+        QCOMPARE(couleurEn(blanc, {4, 4}), attendus[i].surBlanc);
     }
+    // The light blue's pen is not the complement of its swatch.
     QCOMPARE(couleurCrayonSurligneur(0x002626), std::nullopt);
     QCOMPARE(couleurPastilleSurligneur(0x000000), std::nullopt);
 }

@@ -14,6 +14,9 @@ private slots:
     void pixel();
     void image_data();
     void image();
+    void surPlace();
+    void versUneImageGardee_data();
+    void versUneImageGardee();
 };
 
 void TestDisablePixel::octet_data()
@@ -107,6 +110,66 @@ void TestDisablePixel::image()
         for (int x = 0; x < source.width(); ++x)
             QCOMPARE(sombre.pixel(x, y), DisablePixel(source.pixel(x, y), 50));
     QCOMPARE(entree, copieEntree); // the snapshot taken stays as it was
+}
+
+// The snapshot darkened where it lies: the bytes of the rule's own examples.
+void TestDisablePixel::surPlace()
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.setPixel(0, 0, 0xFFFFFFFF);  // white
+    image.setPixel(1, 0, 0xFF008000);  // the default background, $00008000
+    image.setPixel(2, 0, 0xFF010305);  // 1, 3, 5
+    image.setPixel(3, 0, 0xFF07FEFF);  // 7, 254, 255
+    image.setPixel(0, 1, 0xFF000000);
+    image.setPixel(1, 1, 0xFF020406);
+    image.setPixel(2, 1, 0xFF7F8081);  // 127, 128, 129
+    image.setPixel(3, 1, 0xFFC86496);  // 200, 100, 150
+    const uchar *octets = image.constBits();
+    assombrirSurPlace(image, 50);
+    QCOMPARE(image.constBits(), octets); // no copy
+    const QList<QRgb> attendus{0xFF808080, 0xFF004000, 0xFF000202, 0xFF047F80,
+                               0xFF000000, 0xFF010203, 0xFF404040, 0xFF64324B};
+    QList<QRgb> obtenus;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            obtenus << image.pixel(x, y);
+    QCOMPARE(obtenus, attendus);
+}
+
+void TestDisablePixel::versUneImageGardee_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QRgb>("attendu0");
+    QTest::addColumn<QRgb>("attendu1");
+    // 50 %: white gives $808080, and 1, 3, 5 give 0, 2, 2.
+    QTest::newRow("50") << 50 << QRgb(0xFF808080) << QRgb(0xFF000202);
+    // 25 %: 255 gives 63.75, so 64; 1 gives 0.25, 3 gives 0.75 and 5 gives 1.25.
+    QTest::newRow("25") << 25 << QRgb(0xFF404040) << QRgb(0xFF000101);
+}
+
+// A window's picture (premultiplied, opaque) darkened into a picture kept
+// from an earlier cover: written in place, the source untouched.
+void TestDisablePixel::versUneImageGardee()
+{
+    QFETCH(int, percent);
+    QImage source(2, 1, QImage::Format_ARGB32_Premultiplied);
+    source.setPixel(0, 0, 0xFFFFFFFF);
+    source.setPixel(1, 0, 0xFF010305);
+    const QImage copieSource = source.copy();
+    QImage cible(2, 1, QImage::Format_RGB32);
+    cible.fill(Qt::red);
+    const uchar *octets = cible.constBits();
+    assombrir(source, cible, percent);
+    QCOMPARE(cible.constBits(), octets);
+    QTEST(cible.pixel(0, 0), "attendu0");
+    QTEST(cible.pixel(1, 0), "attendu1");
+    QCOMPARE(source, copieSource);
+
+    // A picture of another size is made anew.
+    QImage autre(1, 1, QImage::Format_RGB32);
+    assombrir(source, autre, percent);
+    QCOMPARE(autre.size(), source.size());
+    QTEST(autre.pixel(0, 0), "attendu0");
 }
 
 QTEST_GUILESS_MAIN(TestDisablePixel)

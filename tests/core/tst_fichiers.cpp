@@ -36,6 +36,14 @@ void TestFichiers::decoderWindows1252_data()
     QTest::newRow("oe 9C") << QByteArray("\x9C") << QStringLiteral("œ");
     QTest::newRow("Y trema 9F") << QByteArray("\x9F") << QStringLiteral("Ÿ");
     QTest::newRow("apostrophe 92") << QByteArray("l\x92") << QStringLiteral("l’");
+    QTest::newRow("apostrophe ouvrante 91") << QByteArray("\x91l\x92") << QStringLiteral("‘l’");
+    // The whole range 80 to 9F, where Windows-1252 differs from Latin-1; 81,
+    // 8D, 8F, 90 and 9D are unassigned and keep their code.
+    QByteArray plage;
+    for (int octet = 0x80; octet <= 0x9F; ++octet)
+        plage.append(char(octet));
+    QTest::newRow("80 à 9F") << plage
+                             << QStringLiteral("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
     QTest::newRow("non attribue 81") << QByteArray("\x81") << QString(QChar(0x81));
     QTest::newRow("espace insecable A0") << QByteArray("\xA0") << QString(QChar(0xA0));
     QTest::newRow("y trema FF") << QByteArray("\xFF") << QStringLiteral("ÿ");

@@ -1,5 +1,11 @@
 # Helpers of the end-to-end checks: they drive the real program in a real X
 # server (Xvfb), with real keys and clicks, and read the screen's pixels.
+# Nothing sleeps a fixed time and looks once: every step polls for the screen
+# it expects until a deadline, so a quiet machine runs fast and a busy one
+# only waits longer.
+
+# Seconds an expected screen may take to come.
+DELAI=${E2E_DELAI:-15}
 
 # Re-runs the calling script ("$0" "$@") inside its own X server, the size
 # of a classroom screen, and lets the program pick its real platform there.
@@ -18,43 +24,82 @@ preparer_programme() {
   echo "$dossier"
 }
 
+echec() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs "$@" until it succeeds or `secondes` have passed (returns 1 then).
+attendre() { # secondes commande...
+  local fin=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    (( SECONDS <= fin )) || return 1
+    sleep 0.05
+  done
+}
+
 # Colour of one screen pixel as "r,g,b".
 pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
     sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n 1
 }
+pixel_est() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
 
 attendre_pixel() { # x y colour [seconds]
-  local fin=$((SECONDS + ${4:-10}))
-  while (( SECONDS < fin )); do
-    [[ "$(pixel "$1" "$2")" == "$3" ]] && return 0
-    sleep 0.2
-  done
+  attendre "${4:-$DELAI}" pixel_est "$1" "$2" "$3" && return 0
   echo "pixel $1,$2 is $(pixel "$1" "$2"), expected $3" >&2
   return 1
 }
 
-echec() { echo "FAIL: $*" >&2; exit 1; }
+# A fingerprint of the screen rectangle w x h at x,y, to see it change.
+empreinte() { # x y w h
+  import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32
+}
+empreinte_differe() { [[ "$(empreinte "$1" "$2" "$3" "$4")" != "$5" ]]; }
+attendre_changement() { # x y w h fingerprint-before [seconds]
+  attendre "${6:-$DELAI}" empreinte_differe "$1" "$2" "$3" "$4" "$5"
+}
 
-cliquer() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.4}"; }
-touche() { xdotool key --clearmodifiers "$1"; sleep "${2:-0.4}"; }
+# A click; nothing waits after it: the next step polls for what it shows.
+cliquer() { xdotool mousemove "$1" "$2" click 1; }
+
+# The window that holds the keyboard focus, and the one under x,y. Without a
+# window manager the focus is often the pointer ("1") or the root window:
+# keys then go to the window under the pointer.
+fenetre_focus() { xdotool getwindowfocus -f 2>/dev/null; }
+fenetre_racine() { printf '%d' "$(xwininfo -root 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-fA-F]*\).*/\1/p')"; }
+fenetre_sous() { # x y
+  xdotool mousemove "$1" "$2" getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p'
+}
+focus_sur() { # window
+  local f
+  f=$(fenetre_focus)
+  [[ -n "$1" && ( "$f" == "$1" || "$f" == 1 || "$f" == "${RACINE:=$(fenetre_racine)}" ) ]]
+}
+
+# A key. Given x,y, for the window shown there: the pointer goes over it, and
+# the key is sent once that window has the keyboard (a key sent before would
+# go to the window below). Without them, to the window under the pointer.
+touche() { # key [x y]
+  if [[ $# -ge 3 ]]; then
+    local cible
+    cible=$(fenetre_sous "$2" "$3")
+    attendre "$DELAI" focus_sur "$cible" || echo "the window at $2,$3 never took the focus" >&2
+  fi
+  xdotool key --clearmodifiers "$1"
+}
 
 # Waits for the program's end and checks its exit code.
 attendre_fin() { # pid
-  local fin=$((SECONDS + 10))
-  while kill -0 "$1" 2>/dev/null; do
-    (( SECONDS < fin )) || echec "the program did not end"
-    sleep 0.2
-  done
+  attendre "$DELAI" eval "! kill -0 $1 2>/dev/null" || echec "the program did not end"
   wait "$1"
 }
 
 # From the main page: Esc asks the dimmed quit question, Enter answers "oui";
 # the program must end with exit code 0.
 quitter_par_entree() { # pid
-  touche Escape
+  touche Escape 1100 400
   attendre_pixel 1100 400 "0,64,0" || echec "no quit question over dimmed pages"
-  touche Return
+  attendre_pixel 640 330 "0,128,0" || echec "the quit question is not drawn"
+  touche Return 640 330
   attendre_fin "$1"
   local code=$?
   [[ $code -eq 0 ]] || echec "exit code $code"

@@ -22,7 +22,8 @@ texte_visible() {
   min=$(import -window root -crop "$3x$4+$1+$2" -colorspace gray -format '%[fx:minima]' info: 2>/dev/null)
   awk -v m="$min" 'BEGIN { exit !(m < 0.3) }'
 }
-taper() { xdotool type --delay 15 -- "$1"; sleep 0.15; }
+# Typed keys reach the program in order, before any later key or click.
+taper() { xdotool type --delay 15 -- "$1"; }
 
 # Faces of the keyboard dictations: the laughing face's tongue, the sad
 # face's tear (fixed colours of the pictures), at the work area's top.
@@ -33,61 +34,61 @@ larme=124,196,255
 pid=$!
 attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
 page30=$(pixel 500 50)
-cliquer 931 674 0.2
+cliquer 931 674
 attendre_pixel 60 420 "255,253,246" || echec "page 31 is not shown"
-cliquer 400 600 0.2                                   # btnDictees
+cliquer 400 600                                   # btnDictees
 attendre_pixel 60 600 "0,128,0" || echec "the dictation menu is not shown"
 attendre_pixel 60 420 "255,255,255" || echec "the menu has no white box"
-cliquer 480 198 0.2                                   # btnDictee1
+cliquer 480 198                                   # btnDictee1
 attendre_pixel 500 130 "255,255,255" || echec "the preparation page is not shown"
 import -window root "$captures/e2e-preparation.png" 2>/dev/null
 
 # ---- keyboard word dictation
-cliquer 468 674 0.2                                   # "dictée des mots au clavier"
+cliquer 468 674                                   # "dictée des mots au clavier"
 attendre_pixel 700 420 "255,255,255" || echec "the word dictation is not shown"
-cliquer 455 406 0.2                                   # listen
+cliquer 455 406                                   # listen
 taper "Sur son coussin,"
-touche Return 0.1
+touche Return
 attendre_pixel 474 277 "$langue" 3 || echec "no laughing face for a right item"
 attendre_pixel 474 277 "255,255,255" 3 || echec "the face stays after one second"
-cliquer 455 406 0.2
-cliquer 66 406 0.2                                    # "É", shown for this item only
+cliquer 455 406
+cliquer 66 406                                    # "É", shown for this item only
 taper "mile et le chat"
-touche Return 0.1
+touche Return
 attendre_pixel 474 277 "$langue" 3 || echec "the item typed with \"É\" is not right"
 attendre_pixel 474 277 "255,255,255" 3 || echec "the face stays after one second"
-cliquer 455 406 0.2
+cliquer 455 406
 taper "ronrone."
-touche Return 0.1
+touche Return
 attendre_pixel 499 254 "$larme" 3 || echec "no sad face for a wrong item"
 import -window root "$captures/e2e-dictee-faux.png" 2>/dev/null
 attendre_pixel 499 254 "255,255,255" 3 || echec "the sad face stays after one second"
 texte_visible 22 89 933 281 || echec "the wrong text is not kept for correction"
-touche ctrl+a 0.1
+touche ctrl+a
 taper "ronronne."
-touche Return 0.1
+touche Return
 attendre_pixel 474 277 "$langue" 3 || echec "no laughing face for the last item"
 attendre_pixel 640 340 "0,128,0" 4 || echec "\"exercice terminé\" is not shown"
 touche Return
 attendre_pixel 640 340 "255,255,255" || echec "\"exercice terminé\" does not close"
 # Started over: the first item is the one to find again.
 taper "Sur son coussin,"
-touche Return 0.1
+touche Return
 attendre_pixel 474 277 "$langue" 3 || echec "the dictation does not start over"
 touche Escape
 attendre_pixel 700 420 "0,128,0" || echec "Esc does not return to the preparation page"
 
 # ---- keyboard whole dictation
-cliquer 549 674 0.2                                   # "dictée entière au clavier"
+cliquer 549 674                                   # "dictée entière au clavier"
 attendre_pixel 500 60 "255,255,255" || echec "the whole dictation is not shown"
-cliquer 292 427 0.2                                   # "début de la dictée"
+cliquer 292 427                                   # "début de la dictée"
 taper "Sur son coussin, le chat"
-touche Return 0.1
+touche Return
 attendre_pixel 499 198 "$larme" 3 || echec "no sad face for a wrong text"
 attendre_pixel 499 198 "255,255,255" 3 || echec "the sad face stays after one second"
 texte_visible 25 52 927 350 || echec "the wrong text is not kept for correction"
 taper " Minus ronronne."
-touche Return 0.1
+touche Return
 attendre_pixel 474 221 "$langue" 3 || echec "no laughing face for the right text"
 attendre_pixel 640 340 "0,128,0" 4 || echec "\"exercice terminé\" is not shown"
 touche Return
@@ -97,19 +98,18 @@ attendre_pixel 500 60 "0,128,0" || echec "Esc does not return to the preparation
 
 # ---- handwritten dictation, words then whole: a stroke on the ruled paper
 ecrire() { # x0 y0 x1 y1
-  cliquer 921 674 0.2                                 # btnEdit opens the tools
+  cliquer 921 674                                 # btnEdit opens the tools
   xdotool mousemove "$1" "$2" mousedown 1 mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )) \
     mousemove "$3" "$4" mouseup 1
-  sleep 0.3
   attendre_pixel $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )) "0,0,0" 3 || echec "the pen does not write"
 }
 for bouton in 635 730; do                         # "dictée manuscrite des mots", "... entière"
-  cliquer "$bouton" 674 0.2
+  cliquer "$bouton" 674
   attendre_pixel 68 97 "4,51,255" || echec "no ruled paper"
   attendre_pixel 150 620 "0,128,0" || echec "the listening bar is not in the page colour"
-  cliquer 264 627 0.2                                 # "début de la dictée"
+  cliquer 264 627                                 # "début de la dictée"
   if [[ $bouton == 730 ]]; then
-    cliquer 751 627 0.2                               # "relecture", whole dictation only
+    cliquer 751 627                               # "relecture", whole dictation only
   fi
   ecrire 300 300 400 340
   [[ $bouton == 730 ]] && import -window root "$captures/e2e-manuscrite.png" 2>/dev/null
@@ -120,9 +120,9 @@ done
 # Back: preparation page -> menu -> page 31 -> main page.
 touche Escape
 attendre_pixel 60 420 "255,255,255" || echec "Esc does not return to the menu"
-cliquer 956 674 0.2
+cliquer 956 674
 attendre_pixel 60 420 "255,253,246" || echec "the menu's back arrow does not return to page 31"
-cliquer 956 674 0.2
+cliquer 956 674
 attendre_pixel 500 50 "$page30" || echec "page 31's back arrow does not return to the main page"
 
 quitter_par_entree "$pid"

@@ -18,10 +18,26 @@ texte_visible() {
   min=$(import -window root -crop "$3x$4+$1+$2" -colorspace gray -format '%[fx:minima]' info: 2>/dev/null)
   awk -v m="$min" 'BEGIN { exit !(m < 0.3) }'
 }
+zone_vide() { ! texte_visible 31 135 915 250; }
+# The reading's counter "k sur N" (labelCompteEnc): it changes with each item
+# shown, in the same paint, half a second after the click.
+compteur() { empreinte 112 667 24 13; }
+compteur_vu=""
+compteur_change() {
+  local e
+  e=$(compteur)
+  [[ "$e" != "$compteur_vu" ]] && compteur_vu=$e
+}
+
+# "suivant" (or "commencer"): the next item comes with its counter.
+element_suivant() { # what the click should show
+  cliquer 770 674
+  attendre "$DELAI" compteur_change || echec "$1: the counter does not move"
+}
 
 "$programme/lecon" &
 pid=$!
-attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
+attendre_pixel 1100 400 "0,128,0" || echec "the main page is not shown"
 attendre_pixel 590 250 "255,255,255" || echec "the main page's panel is not white"
 page30=$(pixel 500 50)
 
@@ -34,22 +50,25 @@ import -window root "$captures/e2e-mots.png" 2>/dev/null
 # Reading in order.
 cliquer 531 678
 attendre_pixel 500 500 "0,128,0" || echec "the reading page is not shown"
-texte_visible 31 135 915 250 && echec "the reading starts with an item shown"
-cliquer 770 674 0.8   # "commencer"
-texte_visible 31 135 915 250 || echec "\"commencer\" shows no item"
+attendre_pixel 640 300 "255,255,255" || echec "the reading page has no white work area"
+zone_vide || echec "the reading starts with an item shown"
+compteur_vu=$(compteur)
+element_suivant "\"commencer\""
+attendre "$DELAI" texte_visible 31 135 915 250 || echec "\"commencer\" shows no item"
 import -window root "$captures/e2e-lecture.png" 2>/dev/null
 for ((i = 1; i < mots; i++)); do
-  cliquer 770 674 0.7  # "suivant"
+  element_suivant "\"suivant\" to item $((i + 1))"
 done
 texte_visible 31 135 915 250 || echec "the last item is not shown"
-cliquer 770 674 0.8    # after the last item: "exercice terminé"
-attendre_pixel 640 340 "0,128,0" || echec "\"exercice terminé\" is not shown"
+cliquer 770 674 # after the last item: "exercice terminé"
+attendre_pixel 640 330 "0,128,0" || echec "\"exercice terminé\" is not shown"
 import -window root "$captures/e2e-fin.png" 2>/dev/null
-touche Return 0.8
-texte_visible 31 135 915 250 && echec "the run does not start over after \"exercice terminé\""
+touche Return 640 330
+attendre_pixel 640 330 "255,255,255" || echec "Enter does not close \"exercice terminé\""
+attendre "$DELAI" zone_vide || echec "the run does not start over after \"exercice terminé\""
 
 # Back to the words page (Esc), then to the main page (back arrow).
-touche Escape
+touche Escape 640 300
 attendre_pixel 500 500 "255,255,255" || echec "Esc does not return to the words page"
 cliquer 959 678
 attendre_pixel 500 50 "$page30" || echec "the back arrow does not return to the main page"

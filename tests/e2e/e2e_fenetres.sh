@@ -68,14 +68,19 @@ dialogue=$(dialogue_visible)
 [[ -z "$(xprop -id "$dialogue" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')" ]] ||
   echec "the quit dialog's title is not empty: $(xprop -id "$dialogue" _NET_WM_NAME)"
 [[ $(entrees_barre) -eq 1 ]] || echec "the quit dialog has a task bar entry"
+# The window manager frames the dialog after it is mapped, and the program
+# centres it again then: wait for that, with a deadline.
+centre_a_lecran() {
+  read -r cx cy <<< "$(centre_du_cadre "$dialogue")"
+  (( cx >= 638 && cx <= 642 && cy >= 398 && cy <= 402 ))
+}
+tant_que_pas 10 centre_a_lecran || echec "frame centred at $(centre_du_cadre "$dialogue"), not 640 400"
 premiere=$(centre_du_cadre "$dialogue")
-read -r cx cy <<< "$premiere"
-(( cx >= 638 && cx <= 642 && cy >= 398 && cy <= 402 )) || echec "frame centred at $premiere, not 640 400"
 touche Escape
 tant_que_pas 10 test -z "$(dialogue_visible)" || echec "\"non\" does not close the dialog"
 touche Escape
 tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog the second time"
-[[ "$(centre_du_cadre "$dialogue")" == "$premiere" ]] ||
+tant_que_pas 10 test "$(centre_du_cadre "$dialogue")" == "$premiere" ||
   echec "the dialog moved between showings: $premiere, then $(centre_du_cadre "$dialogue")"
 
 # Minimised alone by the window manager, it takes the program along...

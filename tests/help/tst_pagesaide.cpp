@@ -15,11 +15,19 @@
 #include "help/TFApp.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
+#include "shell/ImageDifferee.h"
 #include "shell/Registre.h"
 #include "shell/Services.h"
 #include "shell/TFFinProgramme.h"
 
 namespace {
+// The picture a label shows once its page is shown (pictures are decoded then).
+QPixmap imageAffichee(QLabel *l)
+{
+    if (auto *d = qobject_cast<ImageDifferee *>(l))
+        d->charger();
+    return l->pixmap();
+}
 
 TCouleur fondDe(const QWidget *w)
 {
@@ -155,12 +163,12 @@ void TestPagesAide::bulles()
     // Its screenshot: the words page reduced to 700 x 502, at 146, 33.
     auto *capture = aideMots->findChild<QLabel *>(QStringLiteral("Image2"));
     QCOMPARE(capture->geometry(), QRect(146, 33, 700, 502));
-    QCOMPARE(capture->pixmap().size(), QSize(700, 502));
+    QCOMPARE(imageAffichee(capture).size(), QSize(700, 502));
 
     // The keyboard word dictation's help carries the two faces.
     auto *clavier = Registre::fenetre(QStringLiteral("TFAIDEPageDicteeMotsClavier"));
     QCOMPARE(clavier->findChild<QLabel *>(QStringLiteral("ImagePerdue"))->geometry(), QRect(477, 146, 100, 100));
-    QCOMPARE(clavier->findChild<QLabel *>(QStringLiteral("imageGagnee"))->pixmap().size(), QSize(103, 101));
+    QCOMPARE(imageAffichee(clavier->findChild<QLabel *>(QStringLiteral("imageGagnee"))).size(), QSize(103, 101));
 }
 
 void TestPagesAide::flechesEnRougeJusquAuControle()
@@ -296,7 +304,7 @@ void TestPagesAide::creditsMiseEnPage()
     for (const auto &[nom, taille] : images) {
         auto *l = FApp->findChild<QLabel *>(QLatin1String(nom));
         QVERIFY2(l, nom);
-        QCOMPARE(l->pixmap().size(), taille);
+        QCOMPARE(imageAffichee(l).size(), taille);
         QCOMPARE(l->size(), taille);
     }
     const QString credits = FApp->findChild<QLabel *>(QStringLiteral("Label4"))->text();

@@ -102,12 +102,14 @@ void TestFichiersRudes::compteurMontreToutLeNombre()
     base.setPixelSize(11);
     base.setBold(true);
     label.setFont(base);
+    // What the label resolved from it (the program's default font adds its own rules).
+    const QFont deLaDisposition = label.font();
     // A long number first, then this one: a short number gets its font back.
     ecrireCompteur(&label, 99999999);
     ecrireCompteur(&label, nombre);
     QCOMPARE(label.text(), QString::number(nombre));
     QVERIFY(QFontMetricsF(label.font()).horizontalAdvance(label.text()) <= label.contentsRect().width());
-    QCOMPARE(label.font() == base, policeDeBase);
+    QCOMPARE(label.font() == deLaDisposition, policeDeBase);
 }
 
 QTEST_MAIN(TestFichiersRudes)

@@ -82,6 +82,12 @@ void versLElementSuivant(TFLecture *p)
     laisserPasserLeDelai(p);
 }
 
+// The work area's home top: 113 on the sentence pages, 110 on the others.
+int hautAccueil(const QString &classe)
+{
+    return classe.contains(QLatin1String("Phrases")) ? 113 : 110;
+}
+
 QStringList tries(QStringList l)
 {
     l.sort();
@@ -165,7 +171,7 @@ void TestLectures::dispositionDeLaBarre()
     auto *zone = enfant<QFrame>(p, QStringLiteral("ScrollBox"));
     QVERIFY(zone);
     const int hauteurZone = v.phrases ? 420 : (v.flash ? 304 : 300);
-    QCOMPARE(zone->geometry(), QRect(13, v.hautAccueil, 950, hauteurZone));
+    QCOMPARE(zone->geometry(), QRect(13, hautAccueil(classe), 950, hauteurZone));
     auto *texteZone = enfant<QLabel>(zone, QStringLiteral("labelTexte"));
     QVERIFY(texteZone);
     QCOMPARE(texteZone->geometry(), v.phrases ? QRect(15, 22, 920, 380) : QRect(18, 25, 915, 250));
@@ -562,23 +568,33 @@ void TestLectures::ordreAChaqueSerie()
                               QStringLiteral("quatre"), QStringLiteral("cinq"), QStringLiteral("six"),
                               QStringLiteral("sept"), QStringLiteral("huit")};
     m_programme->ecrireTexte(QStringLiteral("huit.txt"), fichier.join(QStringLiteral("\r\n")).toLatin1());
-    QSet<QString> ordres;
+    // The order of each run, by opening.
+    QList<QStringList> ordres;
     for (int ouverture = 0; ouverture < 3; ++ouverture) {
+        ordres.append(QStringList());
         ouvrir(p, QStringLiteral("huit.txt"), [&] {
-            for (int serie = 0; serie < 2; ++serie) {
+            for (int serie = 0; serie < 3; ++serie) {
                 QCOMPARE(tries(p->ListeItems), tries(fichier));
-                ordres.insert(p->ListeItems.join(u','));
+                ordres.last().append(p->ListeItems.join(u','));
                 for (int k = 0; k < fichier.size(); ++k)
                     versLElementSuivant(p);
                 finirLaSerie(p);
             }
         });
     }
-    // Six shuffles of eight items that all come out alike would be a broken shuffle.
-    if (p->variante().aleatoire)
-        QVERIFY2(ordres.size() > 1, "the random pages shuffle at every reset");
-    else
-        QCOMPARE(ordres, QSet<QString>{fichier.join(u',')});
+    if (!p->variante().aleatoire) {
+        for (const QStringList &series : ordres)
+            QCOMPARE(series, QStringList(3, fichier.join(u',')));
+        return;
+    }
+    // Three runs of eight items that all come out alike would be a broken
+    // shuffle: a new order after every "exercice terminé"...
+    for (const QStringList &series : ordres)
+        QVERIFY2(QSet<QString>(series.begin(), series.end()).size() > 1,
+                 "no new shuffle after \"exercice terminé\"");
+    // ...and a new seed at every opening, which starts from the file's order.
+    const QSet<QString> premiers{ordres[0][0], ordres[1][0], ordres[2][0]};
+    QVERIFY2(premiers.size() > 1, "two openings give the same order");
 }
 
 void TestLectures::defilement_data()
@@ -590,7 +606,7 @@ void TestLectures::defilement()
 {
     QFETCH(QString, classe);
     TFLecture *p = page(classe);
-    const int accueil = p->variante().hautAccueil;
+    const int accueil = hautAccueil(classe);
     auto *zone = enfant<QFrame>(p, QStringLiteral("ScrollBox"));
     const auto verifierImage = [&] {
         if (QWidget *image = p->outils() ? p->outils()->imageTNI() : nullptr)

@@ -131,11 +131,11 @@ void TestLecturesFlash::dureeChoisie_data()
     QTest::addColumn<int>("ms");
     for (const char *c : {"TFLectureAleatoireFlash", "TFLectureAleatoireFlashPhrases"}) {
         QTest::addRow("%s ouverture", c) << QString::fromLatin1(c) << -1 << 1000;
-        QTest::addRow("%s 0,1", c) << QString::fromLatin1(c) << 0 << 100;
-        QTest::addRow("%s 0,3", c) << QString::fromLatin1(c) << 2 << 300;
-        QTest::addRow("%s 1,5", c) << QString::fromLatin1(c) << 10 << 1500;
-        QTest::addRow("%s 2,5", c) << QString::fromLatin1(c) << 12 << 2500;
-        QTest::addRow("%s 5", c) << QString::fromLatin1(c) << 17 << 5000;
+        // Every entry of the list, with the time its caption says.
+        const int durees[] = {100,  200,  300,  400,  500,  600,  700,  800,  900,
+                              1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
+        for (int entree = 0; entree < 18; ++entree)
+            QTest::addRow("%s entrée %d", c, entree) << QString::fromLatin1(c) << entree << durees[entree];
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <memory>
+
 #include "Outils.h"
 
 #include "ProgrammeTest.h"
@@ -18,6 +20,7 @@
 #include "reading/TFPageSyllabes2.h"
 #include "reading/TFPhrases.h"
 #include "reading/TFPhrasesN2.h"
+#include "shell/BoutonCouleur.h"
 #include "shell/Etiquette.h"
 #include "shell/Services.h"
 #include "shell/TFFinExercice.h"
@@ -99,6 +102,8 @@ private slots:
     void boutonsSelonLaPage();
     void remiseAuxLectures_data();
     void remiseAuxLectures();
+    void ouvertureRemetLesOutils_data();
+    void ouvertureRemetLesOutils();
 };
 
 void TestPagesItems::motsSurUneLigneAlternentGrasEtRegulier()
@@ -627,6 +632,68 @@ void TestPagesItems::remiseAuxLectures()
     QCOMPARE(titreVu, titre(suffixe));
     QCOMPARE(femininVu, feminin != 0);
     QVERIFY2(programme.erreurs.isEmpty(), qPrintable(programme.erreurs.join(u'\n')));
+}
+
+void TestPagesItems::ouvertureRemetLesOutils_data()
+{
+    QTest::addColumn<QString>("classe");
+    for (const char *c : {"TFPageMots1", "TFPageMots2", "TFPageSyllabes1", "TFPageSyllabes2", "TFPhrases", "TFPhrasesN2"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+// Each showing of an item page starts with the black 3-pixel pen and the
+// toolbar closed, whatever tool was in hand when the page was last closed.
+void TestPagesItems::ouvertureRemetLesOutils()
+{
+    QFETCH(QString, classe);
+    ProgrammeTest programme;
+    std::unique_ptr<TFPageItems> p;
+    if (classe == u"TFPageMots1")
+        p = std::make_unique<TFPageMots1>(programme.services());
+    else if (classe == u"TFPageMots2")
+        p = std::make_unique<TFPageMots2>(programme.services());
+    else if (classe == u"TFPageSyllabes1")
+        p = std::make_unique<TFPageSyllabes1>(programme.services());
+    else if (classe == u"TFPageSyllabes2")
+        p = std::make_unique<TFPageSyllabes2>(programme.services());
+    else if (classe == u"TFPhrases")
+        p = std::make_unique<TFPhrases>(programme.services());
+    else
+        p = std::make_unique<TFPhrasesN2>(programme.services());
+    p->FormCreate();
+    OutilsTNI *outils = p->outilsTNI();
+    QVERIFY(outils);
+    const auto pastille = [&](const char *nom) {
+        auto *b = outils->panelTni()->findChild<BoutonCouleur *>(QLatin1String(nom));
+        return b ? b->couleur() : TCouleur(0x123456);
+    };
+
+    pendantAffichage(p.get(), [&] {
+        cliquer(p.get(), QStringLiteral("btnEdit"));
+        for (const char *b : {"btnSurligne6", "btnEp5", "btnGommer"})
+            QTest::mouseClick(outils->panelTni()->findChild<QAbstractButton *>(QLatin1String(b)), Qt::LeftButton);
+        QVERIFY(outils->ModeGomme);
+        QCOMPARE(outils->EpaisseurTrait, 40);
+        cliquer(p.get(), QStringLiteral("btnEdit")); // closed, the tool stays in hand
+        p->Close();
+    });
+    p->ShowModal();
+
+    bool vu = false;
+    pendantAffichage(p.get(), [&] {
+        vu = true;
+        QVERIFY(!outils->estOuvert());
+        QCOMPARE(outils->EpaisseurTrait, 3);
+        QCOMPARE(outils->CouleurTrait, 0x000000);
+        QVERIFY(!outils->ModeGomme);
+        QVERIFY(!outils->ModeSurligneur);
+        QCOMPARE(pastille("btnEp1"), 0x000000);
+        for (const char *b : {"btnEp2", "btnEp3", "btnep4", "btnEp5"})
+            QCOMPARE(pastille(b), 0x808080);
+        p->Close();
+    });
+    p->ShowModal();
+    QVERIFY(vu);
 }
 
 QTEST_MAIN(TestPagesItems)

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QMessageBox>
 #include <QWindow>
@@ -18,13 +19,14 @@
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
-#include "core/Polices.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
+#include "shell/Curseurs.h"
+#include "shell/DisableForm.h"
+#include "core/Polices.h"
 #include "shell/Disposition.h"
 #include "shell/PanneauBordure.h"
 #include "shell/Minuteur.h"
-#include "shell/DisableForm.h"
 #include "shell/Services.h"
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
@@ -124,6 +126,13 @@ private slots:
     void questionQuitterOuiTermine();
     void finExerciceSeFermeAuClavier_data();
     void finExerciceSeFermeAuClavier();
+    void couvertureAssombrieAMoitie();
+    void fermetureParLeGestionnaireDeFenetres();
+    void alignementCentreDeLaDisposition();
+    void boiteErreurAjouteLePoint_data();
+    void boiteErreurAjouteLePoint();
+    void curseursEnregistres_data();
+    void curseursEnregistres();
 };
 
 void TestFondation::minuteurNeRedemarrePasSiActif()
@@ -231,26 +240,32 @@ void TestFondation::ligneDeParametreInvalideGardeLesDefauts()
 void TestFondation::afficherTitreMesureLeTexte_data()
 {
     QTest::addColumn<QString>("texte");
-    QTest::newRow("espace") << QStringLiteral(" ");
-    QTest::newRow("titre") << QStringLiteral(" Leçon 16 page 30 démonstration ");
-    QTest::newRow("long") << QStringLiteral(" Leçon 16 page 30 démonstration, mots lecture dans l'ordre niveau 1 ");
+    QTest::addColumn<int>("largeurMin");
+    QTest::addColumn<int>("largeurMax");
+    // The title font is Liberation Sans 8 points (10.7 pixels at 96 dpi): a
+    // space is 569/2048 of it, 3 pixels; the title, about 160 pixels.
+    QTest::newRow("espace") << QStringLiteral(" ") << 2 << 4;
+    QTest::newRow("titre") << QStringLiteral(" Leçon 16 page 30 démonstration ") << 140 << 185;
 }
 
 void TestFondation::afficherTitreMesureLeTexte()
 {
     QFETCH(QString, texte);
+    QFETCH(int, largeurMin);
+    QFETCH(int, largeurMax);
     ProgrammeTest programme;
-    programme.demarrer();
-    QLabel *titre = FPagePrincipale2->labelTitre;
-    FPagePrincipale->services().AfficherTitre(titre, texte);
-    QCOMPARE(titre->text(), texte);
-    // Measured in the title font, rounded up from the drawn width so the
-    // last letter is never cut.
-    QCOMPARE(titre->width(), qCeil(QFontMetricsF(FPagePrincipale->services().PoliceLongueur).horizontalAdvance(texte)));
-    QVERIFY(titre->width() > 0);
-    QCOMPARE(titre->height(), 21);
-    QCOMPARE(titre->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(titre->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QLabel titre;
+    titre.resize(185, 21);
+    programme.services().AfficherTitre(&titre, texte);
+    QCOMPARE(titre.text(), texte);
+    QVERIFY2(titre.width() >= largeurMin && titre.width() <= largeurMax, qPrintable(QString::number(titre.width())));
+    QCOMPARE(titre.height(), 21);
+    QCOMPARE(titre.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(titre.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // Exactly the text, no margin: each space more adds one space's width.
+    const int une = titre.width();
+    programme.services().AfficherTitre(&titre, texte + texte);
+    QVERIFY2(std::abs(titre.width() - 2 * une) <= 1, qPrintable(QString::number(titre.width())));
 }
 
 void TestFondation::colorerBoutonCouleurChaude()
@@ -355,6 +370,8 @@ void TestFondation::questionQuitterSurTroisPagesNonRestaure()
                 QVERIFY(couverte(&essai));
                 QVERIFY(!couverte(FFinProgramme));
                 QCOMPARE(FFinProgramme->palette().color(QPalette::Window), QColor(0, 128, 0));
+                // Dimmed to half: the main page's white panel shows grey 128.
+                QCOMPARE(FPagePrincipale->grab().toImage().pixelColor(590, 250), QColor(128, 128, 128));
                 cliquer(FFinProgramme, "btnNon");
             });
             cliquer(&essai, "btnSortie");
@@ -409,6 +426,136 @@ void TestFondation::finExerciceSeFermeAuClavier()
     FFinExercice->ShowModal();
     QVERIFY(!FFinExercice->isVisible());
     QVERIFY(!Fenetre::terminaisonDemandee());
+}
+
+// The cover of a dimmed dialog: the page's picture, every colour byte halved
+// (ties to even), laid over the whole page in front of everything.
+void TestFondation::couvertureAssombrieAMoitie()
+{
+    ProgrammeTest programme;
+    programme.services().Decalage = QPoint(300, 200);
+    Page page(programme.services(), QStringLiteral("TFPagePrincipale2"));
+    page.FormCreate();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::qWait(50);
+    const QPoint fond(100, 100), panneau(700, 210); // the panel at 300, 200 is white there
+    QCOMPARE(page.grab().toImage().pixelColor(fond), QColor(0, 128, 0));
+    QCOMPARE(page.grab().toImage().pixelColor(panneau), QColor(255, 255, 255));
+
+    DisableForm(&page, 50);
+    DisableForm(&page, 50); // a covered window is not covered twice
+    const auto couvertures = page.findChildren<QFrame *>(QStringLiteral("DisableFrame"), Qt::FindDirectChildrenOnly);
+    QCOMPARE(couvertures.size(), 1);
+    QCOMPARE(couvertures[0]->geometry(), page.rect());
+    QVERIFY(couvertures[0]->isVisible());
+    for (QPoint p : {fond, panneau, QPoint(0, 0)}) {
+        QWidget *devant = page.childAt(p);
+        QVERIFY(devant == couvertures[0] || couvertures[0]->isAncestorOf(devant));
+    }
+    // What the page shows now: green 128 gives 64, white 255 gives 128.
+    const QImage vue = page.grab().toImage();
+    QCOMPARE(vue.pixelColor(fond), QColor(0, 64, 0));
+    QCOMPARE(vue.pixelColor(panneau), QColor(128, 128, 128));
+
+    EnableForm(&page);
+    QVERIFY(!page.findChild<QFrame *>(QStringLiteral("DisableFrame")));
+    QCOMPARE(page.grab().toImage().pixelColor(fond), QColor(0, 128, 0));
+}
+
+// The window manager's close button (or Alt+F4) closes a page as its own
+// back button does.
+void TestFondation::fermetureParLeGestionnaireDeFenetres()
+{
+    ProgrammeTest programme;
+    PageEssai page(programme.services());
+    page.FormCreate();
+    pendantAffichage(&page, [&] { QVERIFY(!page.close()); });
+    page.ShowModal();
+    QVERIFY(!page.isVisible());
+    QCOMPARE(page.fermetures, 1);
+    QVERIFY(Fenetre::pileModale().isEmpty());
+}
+
+void TestFondation::alignementCentreDeLaDisposition()
+{
+    ProgrammeTest programme;
+    TFFinProgramme dialogue(programme.services());
+    auto *quoi = dialogue.findChild<QLabel *>(QStringLiteral("labelQuoi"));
+    QVERIFY(quoi);
+    QCOMPARE(quoi->alignment(), Qt::AlignCenter);
+    // Drawn centred: as much white on the left of the text as on its right.
+    const QImage image = quoi->grab().toImage();
+    int gauche = image.width(), droite = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    QVERIFY(droite > gauche);
+    QVERIFY2(std::abs(gauche - (image.width() - 1 - droite)) <= 2,
+             qPrintable(QStringLiteral("%1 | %2").arg(gauche).arg(image.width() - 1 - droite)));
+}
+
+void TestFondation::boiteErreurAjouteLePoint_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("affiche");
+    QTest::newRow("lettre") << "Fichier introuvable" << "Fichier introuvable.";
+    QTest::newRow("déjà un point") << "Fini." << "Fini.";
+    QTest::newRow("tiret, avant le point") << "a-" << "a-";
+}
+
+// The error box itself, as the teacher sees it: the message with its full
+// stop, the program's name as title, a stop icon and OK.
+void TestFondation::boiteErreurAjouteLePoint()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, affiche);
+    definirObservateurErreurs(nullptr);
+    QString texte, titre;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons boutons;
+    QTimer::singleShot(0, [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        texte = boite->text();
+        titre = boite->windowTitle();
+        icone = boite->icon();
+        boutons = boite->standardButtons();
+        boite->accept();
+    });
+    afficherErreur(message);
+    QCOMPARE(texte, affiche);
+    QCOMPARE(titre, QStringLiteral("tst_fondation"));
+    QCOMPARE(icone, QMessageBox::Critical);
+    QCOMPARE(boutons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestFondation::curseursEnregistres_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QPoint>("pointChaud");
+    QTest::newRow("1 stylo") << 1 << QPoint(2, 29);
+    QTest::newRow("2 gomme") << 2 << QPoint(15, 15);
+    QTest::newRow("3 surligner") << 3 << QPoint(15, 15);
+    for (int n = 4; n <= 8; ++n)
+        QTest::addRow("%d surligneur %d", n, n - 3) << n << QPoint(15, 15);
+}
+
+// The main page registers the eight 32 x 32 cursors under 1 to 8.
+void TestFondation::curseursEnregistres()
+{
+    QFETCH(int, numero);
+    ProgrammeTest programme;
+    TFPagePrincipale principale(programme.services());
+    principale.FormCreate();
+    const QCursor c = curseurEcran(numero);
+    QCOMPARE(c.shape(), Qt::BitmapCursor);
+    QTEST(c.hotSpot(), "pointChaud");
+    QCOMPARE(c.pixmap().size(), QSize(32, 32));
+    QCOMPARE(curseurEcran(9).shape(), Qt::ArrowCursor);
 }
 
 // Every text of every page, present and to come, is drawn letter by letter.

@@ -1,3 +1,4 @@
+#include <QBackingStore>
 #include <QFrame>
 #include <QLabel>
 #include <QtTest>
@@ -9,8 +10,6 @@
 #include <tuple>
 
 #include "ProgrammeTest.h"
-#include "app/Fenetres.h"
-#include "app/TFPagePrincipale.h"
 #include "shell/BoutonCouleur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Curseurs.h"
@@ -61,9 +60,21 @@ bool memeCurseur(const QCursor &a, const QCursor &b)
     return a.shape() == b.shape() && a.hotSpot() == b.hotSpot() && a.pixmap().toImage() == b.pixmap().toImage();
 }
 
-QCursor curseurPrincipal(int Services::*champ)
+// The screen cursors as the main page registers them at start: pen 1,
+// eraser 2, highlighter 3, highlighters by width 4 to 8.
+void enregistrerLesCurseurs(Services &s)
 {
-    return curseurEcran(FPagePrincipale->services().*champ);
+    const std::pair<int Services::*, const char *> curseurs[] = {
+        {&Services::CurseurStylo, "STYL"},       {&Services::CurseurGomme, "GOM"},
+        {&Services::CurseurSurligner, "SURL"},   {&Services::CurseurSurligneur1, "SURLIGNET1"},
+        {&Services::CurseurSurligneur2, "SURLIGNET2"}, {&Services::CurseurSurligneur3, "SURLIGNET3"},
+        {&Services::CurseurSurligneur4, "SURLIGNET4"}, {&Services::CurseurSurligneur5, "SURLIGNET5"},
+    };
+    int numero = 0;
+    for (const auto &[champ, nom] : curseurs) {
+        s.*champ = ++numero;
+        enregistrerCurseur(numero, chargerCurseur(QLatin1String(nom)));
+    }
 }
 
 int pixelsDifferents(const QImage &a, const QImage &b)
@@ -91,7 +102,7 @@ class Banc
 public:
     explicit Banc(MembreTNI membre = membreParDefaut())
     {
-        programme.demarrer();
+        enregistrerLesCurseurs(programme.services());
         page = std::make_unique<Page>(programme.services(), QStringLiteral("TFPagePrincipale2"));
         // Inside the page panel's border, where the layouts put the controls.
         QWidget *interieur = PanneauBordure::interieurDe(page->PanelPage);
@@ -202,6 +213,7 @@ private slots:
     void nouvelleImageCrayonNeuf();
     void dessinSousLaBarreEtLeTitre_data();
     void dessinSousLaBarreEtLeTitre();
+    void traitVisibleALEcran();
 };
 
 void TestOutilsTNI::tableDesMembres_data()
@@ -211,32 +223,39 @@ void TestOutilsTNI::tableDesMembres_data()
     QTest::addColumn<QString>("barre");
     QTest::addColumn<int>("gauche");
     QTest::addColumn<int>("largeur");
-    QTest::addColumn<QStringList>("caches");
     QTest::addColumn<bool>("clicheAOuverture");
     QTest::addColumn<bool>("troisPanneaux");
+    QTest::addColumn<QString>("hauteur");
+    QTest::addColumn<bool>("barreDevant");
 
-    const QStringList lectures{"btnLectureOrdre", "btnLectureAleat", "btnLectureFlash"};
-    QTest::newRow("mots 1") << "TFPageMots1" << "ScrollBox" << "panelButtons" << 278 << 495
-                            << lectures + QStringList{"btnGOTOZoneMotsN1"} << true << false;
-    QTest::newRow("phrases 2") << "TFPhrasesN2" << "ScrollBox" << "panelButtons" << 156 << 619
-                               << lectures + QStringList{"btnPhrasesN1"} << true << false;
-    QTest::newRow("articulation") << "TFPageArticulonsTNI" << "ScrollBox" << "panelButtons" << 155 << 498
-                                  << QStringList{} << true << false;
-    QTest::newRow("lecture aléatoire") << "TFLectureAleatoireTNI" << "ScrollBox" << "panelButtons" << 193 << 449
-                                       << QStringList{} << false << false;
-    QTest::newRow("phrases en ordre") << "TFLecturePhrasesOrdreTNI" << "ScrollBox" << "panelButtons" << 195 << 578
-                                      << QStringList{"btnPrecedent", "btnSuivant"} << false << true;
-    QTest::newRow("phrases au hasard") << "TFLecturePhrasesAleatoireTNI" << "ScrollBox" << "panelButtons" << 182
-                                       << 460 << QStringList{} << false << true;
-    QTest::newRow("préparation 3") << "TFPagePrepDictee3" << "ScrollBox" << "panelButtons" << 164 << 610
-                                   << QStringList{"btnLectureOrdre", "btnLectureAleat", "btnLectureFlash",
-                                                  "btnDicteeMots", "btnDicteeEntiere", "btnDicteeMotsManuscrite",
-                                                  "btnDicteeManuscrite"}
-                                   << true << false;
-    QTest::newRow("dictée clavier MAM") << "TFDicteeMAM" << "ScrollBox" << "PanelButtons" << 312 << 449
-                                        << QStringList{} << true << false;
-    QTest::newRow("écriture 2") << "TFEcritureLettre2" << "lettreEntrainement" << "Panel1" << 105 << 449
-                                << QStringList{} << false << false;
+    const auto rangee = [](const char *page, const char *couvert, const char *barre, int gauche, int largeur,
+                           bool cliche, bool trois = false, const char *hauteur = "", bool devant = true) {
+        QTest::newRow(page) << QString::fromLatin1(page) << QString::fromLatin1(couvert)
+                            << QString::fromLatin1(barre) << gauche << largeur << cliche << trois
+                            << QString::fromLatin1(hauteur) << devant;
+    };
+    // The 21 pages that carry the toolbar.
+    rangee("TFPageMots1", "ScrollBox", "panelButtons", 278, 495, true);
+    rangee("TFPageMots2", "ScrollBox", "panelButtons", 156, 617, true);
+    rangee("TFPageSyllabes1", "ScrollBox", "panelButtons", 272, 501, true);
+    rangee("TFPageSyllabes2", "ScrollBox", "panelButtons", 164, 609, true);
+    rangee("TFPhrases", "ScrollBox", "panelButtons", 235, 539, true);
+    rangee("TFPhrasesN2", "ScrollBox", "panelButtons", 156, 619, true);
+    rangee("TFPageTexte1", "ScrollBox", "panelButtons", 320, 449, true);
+    rangee("TFPageTexte2", "ScrollBox", "panelButtons", 320, 449, true);
+    rangee("TFPageArticulonsTNI", "ScrollBox", "panelButtons", 155, 498, true);
+    rangee("TFLectureOrdreTNI", "ScrollBox", "panelButtons", 193, 449, false);
+    rangee("TFLectureAleatoireTNI", "ScrollBox", "panelButtons", 193, 449, false);
+    rangee("TFLecturePhrasesOrdreTNI", "ScrollBox", "panelButtons", 195, 578, false, true);
+    rangee("TFLecturePhrasesAleatoireTNI", "ScrollBox", "panelButtons", 182, 460, false, true);
+    rangee("TFPagePrepDictee1", "ScrollBox", "panelButtons", 164, 610, true);
+    rangee("TFPagePrepDictee2", "ScrollBox", "panelButtons", 164, 610, true);
+    rangee("TFPagePrepDictee3", "ScrollBox", "panelButtons", 164, 610, true);
+    rangee("TFDicteeM", "ScrollBox", "PanelButtons", 226, 449, true, false, "MemoDictee");
+    rangee("TFDicteeMAM", "ScrollBox", "PanelButtons", 312, 449, true, false, "MemoDictee");
+    rangee("TFDicteeManuscriteMAM", "ScrollBox", "panelButtons", 198, 449, true);
+    rangee("TFEcritureLettre1", "lettreEntrainement", "Panel1", 105, 449, false, false, "", false);
+    rangee("TFEcritureLettre2", "lettreEntrainement", "Panel1", 105, 449, false, false, "", false);
 }
 
 void TestOutilsTNI::tableDesMembres()
@@ -251,18 +270,11 @@ void TestOutilsTNI::tableDesMembres()
     QTEST(m->largeur, "largeur");
     QTEST(m->clicheAOuverture, "clicheAOuverture");
     QTEST(m->varianteTroisPanneaux, "troisPanneaux");
-    QCOMPARE(m->controleHauteur.isEmpty(), !page.startsWith(QLatin1String("TFDicteeM")));
-    QCOMPARE(m->barreDevantALaFermeture, !page.startsWith(QLatin1String("TFEcriture")));
-
-    const char *membres[] = {"TFPageMots1", "TFPageMots2", "TFPageSyllabes1", "TFPageSyllabes2", "TFPhrases",
-                             "TFPhrasesN2", "TFPageTexte1", "TFPageTexte2", "TFPageArticulonsTNI",
-                             "TFLectureOrdreTNI", "TFLectureAleatoireTNI", "TFLecturePhrasesOrdreTNI",
-                             "TFLecturePhrasesAleatoireTNI", "TFPagePrepDictee1", "TFPagePrepDictee2",
-                             "TFPagePrepDictee3", "TFDicteeM", "TFDicteeMAM", "TFDicteeManuscriteMAM",
-                             "TFEcritureLettre1", "TFEcritureLettre2"};
-    for (const char *nom : membres)
-        QVERIFY2(membreTNI(QLatin1String(nom)), nom);
+    QTEST(m->controleHauteur, "hauteur");
+    QTEST(m->barreDevantALaFermeture, "barreDevant");
+    // The flash readings have no toolbar.
     QCOMPARE(membreTNI(QStringLiteral("TFLectureAleatoireFlash")), nullptr);
+    QCOMPARE(membreTNI(QStringLiteral("TFLectureAleatoireFlashPhrases")), nullptr);
 }
 
 void TestOutilsTNI::construction_data()
@@ -322,6 +334,14 @@ void TestOutilsTNI::construction()
     }
     QCOMPARE(banc.bouton<BoutonImage>("btnGommer")->text(), QStringLiteral("gommer"));
     QCOMPARE(banc.bouton<BoutonImage>("btnEffacerDessin")->text(), QStringLiteral("effacer"));
+    // The captions fit on one line inside their buttons (3 pixels of margin
+    // each side), the stand-in font being wider than the one they were made for.
+    for (const char *nom : {"btnGommer", "btnEffacerDessin"}) {
+        auto *b = banc.bouton<BoutonImage>(nom);
+        const QRectF legende = b->rectLegende();
+        QVERIFY2(QRectF(b->rect()).adjusted(3, 2, -3, -2).contains(legende), nom);
+        QVERIFY2(legende.height() < 2 * QFontMetricsF(b->policeLegende()).height(), nom);
+    }
     QCOMPARE(banc.bouton("btnSurligne5")->couleur(), 0xFFD9D9);
     QCOMPARE(banc.bouton("btnCoul3")->couleur(), 0x408000);
     const char *largeurs[] = {"btnEp1", "btnEp2", "btnEp3", "btnep4", "btnEp5"};
@@ -358,7 +378,7 @@ void TestOutilsTNI::ouvertureEtFermeture()
     QVERIFY(banc.imageTNI()->isVisible());
     QCOMPARE(banc.imageTNI()->geometry(), banc.scrollBox->geometry());
     QVERIFY(banc.scrollBox->isHidden());
-    QVERIFY(memeCurseur(banc.imageTNI()->cursor(), curseurPrincipal(&Services::CurseurStylo)));
+    QVERIFY(memeCurseur(banc.imageTNI()->cursor(), curseurEcran(1)));
     QCOMPARE(banc.outils->dessin(), banc.outils->ImageFond);
     QCOMPARE(couleurEn(banc.outils->ImageFond, Rouge), RougeTexte);
 
@@ -763,6 +783,33 @@ void TestOutilsTNI::dessinSousLaBarreEtLeTitre()
     }
     outils->btnEditClick();
     page->hide();
+}
+
+// What the screen shows once a stroke is drawn: the window's own picture (its
+// backing store), not a fresh rendering, so a stroke that is never repainted,
+// or repainted at another place, shows.
+void TestOutilsTNI::traitVisibleALEcran()
+{
+    Banc banc;
+    QVERIFY(QTest::qWaitForWindowExposed(banc.page.get()));
+    banc.ouvrir();
+    const auto ecran = [&](QPoint dansImage) {
+        QCoreApplication::processEvents();
+        auto *image = static_cast<const QImage *>(banc.page->backingStore()->paintDevice());
+        return depuisQColor(image->pixelColor(banc.imageTNI()->mapTo(banc.page.get(), dansImage)));
+    };
+    QTRY_COMPARE(ecran(Blanc), 0xFFFFFF);
+    QTRY_COMPARE(ecran(Rouge), RougeTexte);
+
+    banc.tracer({Blanc - QPoint(10, 0), Blanc + QPoint(10, 0)});
+    QTRY_COMPARE(ecran(Blanc), 0x000000);
+    QCOMPARE(ecran(Blanc + QPoint(0, 3)), 0xFFFFFF);
+    QCOMPARE(ecran(Blanc - QPoint(0, 3)), 0xFFFFFF);
+    QCOMPARE(ecran(Blanc + QPoint(13, 0)), 0xFFFFFF);
+
+    // Moved by the page, the drawing is shown at its new place.
+    banc.imageTNI()->move(banc.imageTNI()->pos() + QPoint(0, 20));
+    QTRY_COMPARE(ecran(Blanc), 0x000000);
 }
 
 QTEST_MAIN(TestOutilsTNI)

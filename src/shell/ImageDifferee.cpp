@@ -1,0 +1,37 @@
+#include "shell/ImageDifferee.h"
+
+#include <QPixmap>
+
+#include <utility>
+
+ImageDifferee::ImageDifferee(const QString &chemin, QWidget *parent) : QLabel(parent), m_chemin(chemin)
+{
+    setScaledContents(true);
+}
+
+void ImageDifferee::definirChemin(const QString &chemin)
+{
+    clear();
+    m_chemin = chemin;
+}
+
+void ImageDifferee::charger()
+{
+    if (m_chemin.isEmpty())
+        return;
+    const QString chemin = std::exchange(m_chemin, QString());
+    if (pixmap().isNull())
+        setPixmap(QPixmap(chemin));
+}
+
+void ImageDifferee::showEvent(QShowEvent *event)
+{
+    charger();
+    QLabel::showEvent(event);
+}
+
+void ImageDifferee::paintEvent(QPaintEvent *event)
+{
+    charger();
+    QLabel::paintEvent(event);
+}
