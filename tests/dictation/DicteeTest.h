@@ -21,21 +21,6 @@
 
 namespace dictee {
 
-template <class T = QWidget>
-T *enfant(QWidget *parent, const QString &nom)
-{
-    return parent->findChild<T *>(nom);
-}
-
-inline QString texte(QWidget *p, const char *nom)
-{
-    if (auto *l = enfant<QLabel>(p, QLatin1String(nom)))
-        return l->text();
-    if (auto *b = enfant<QAbstractButton>(p, QLatin1String(nom)))
-        return b->text();
-    return QStringLiteral("<no %1>").arg(QLatin1String(nom));
-}
-
 inline bool visible(QWidget *p, const char *nom)
 {
     QWidget *w = enfant(p, QLatin1String(nom));

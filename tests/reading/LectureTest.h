@@ -56,21 +56,6 @@ inline TFLecture *page(const QString &classe)
     return p;
 }
 
-template <class T = QWidget>
-T *enfant(QWidget *parent, const QString &nom)
-{
-    return parent->findChild<T *>(nom);
-}
-
-inline QString texte(QWidget *p, const char *nom)
-{
-    if (auto *l = enfant<QLabel>(p, QLatin1String(nom)))
-        return l->text();
-    if (auto *b = enfant<QAbstractButton>(p, QLatin1String(nom)))
-        return b->text();
-    return QStringLiteral("<no %1>").arg(QLatin1String(nom));
-}
-
 // The counter as the pupil reads it: "2 sur 3".
 inline QString compteur(QWidget *p)
 {
