@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 
-#include "core/CaracteresSpeciaux.h"
+#include "core/CaracteresDictee.h"
 #include "core/Chemins.h"
 #include "core/FichiersDictee.h"
 #include "dictation/RessourcesDictees.h"
@@ -58,7 +58,7 @@ void TFDicteeClavier::cabler()
     brancher("btnHaut", [this] { btnHautClick(); });
     brancher("btnBas", [this] { btnBasClick(); });
     brancher("btnMileu", [this] { btnMileuClick(); });
-    for (const CaractereSpecial &c : kCaracteresSpeciaux)
+    for (const CaractereSpecial &c : kCaracteresDictee)
         brancher(c.bouton.data(), [this, caractere = QChar(c.caractere)] { btnCaractereClick(caractere); });
     if (m_variante.texteEntier) {
         brancher("btnDebut", [this] { btnDebutClick(); });

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "core/CaracteresSpeciaux.h"
+#include "core/CaracteresDictee.h"
 #include "core/ReponseDictee.h"
 #include "shell/BoutonImage.h"
 #include "shell/Minuteur.h"
@@ -79,7 +79,7 @@ void TFDicteeClavier::timerTimer()
 void TFDicteeClavier::AfficherCaracteresSpeciaux(const QString &texte)
 {
     const QStringList visibles = boutonsSpeciauxVisibles(texte);
-    for (const CaractereSpecial &c : kCaracteresSpeciaux)
+    for (const CaractereSpecial &c : kCaracteresDictee)
         if (auto *b = controle<BoutonImage>(QString(c.bouton)))
             b->setVisible(visibles.contains(QString(c.bouton)));
 }

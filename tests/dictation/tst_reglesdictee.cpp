@@ -1,4 +1,4 @@
-#include "core/CaracteresSpeciaux.h"
+#include "core/CaracteresDictee.h"
 #include "core/DicteeMots.h"
 #include "core/EcouteDictee.h"
 #include "core/ErreurExecution.h"

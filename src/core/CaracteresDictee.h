@@ -14,7 +14,7 @@ struct CaractereSpecial
     char16_t caractere;
 };
 
-inline constexpr std::array<CaractereSpecial, 6> kCaracteresSpeciaux{{
+inline constexpr std::array<CaractereSpecial, 6> kCaracteresDictee{{
     {QLatin1StringView("btnE1"), u'\u00C9'}, // É
     {QLatin1StringView("btnE2"), u'\u00C8'}, // È
     {QLatin1StringView("btnE4"), u'\u00C7'}, // Ç

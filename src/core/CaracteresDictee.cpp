@@ -1,4 +1,4 @@
-#include "core/CaracteresSpeciaux.h"
+#include "core/CaracteresDictee.h"
 
 QStringList boutonsSpeciauxVisibles(const QString &texte)
 {
@@ -6,7 +6,7 @@ QStringList boutonsSpeciauxVisibles(const QString &texte)
     // same buttons.
     const QString compose = texte.normalized(QString::NormalizationForm_C);
     QStringList visibles;
-    for (const CaractereSpecial &c : kCaracteresSpeciaux) {
+    for (const CaractereSpecial &c : kCaracteresDictee) {
         if (compose.contains(QChar(c.caractere)))
             visibles << QString(c.bouton);
     }
