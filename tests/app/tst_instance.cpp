@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 #include <memory>
@@ -77,29 +79,20 @@ QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QS
 bool TestInstance::attendreServeur(const QString &programme)
 {
     const QString nom = InstanceUnique(programme).cheminServeur();
-    QDeadlineTimer limite(10000);
-    while (!limite.hasExpired()) {
+    return QTest::qWaitFor([&] {
         QLocalSocket s;
         s.connectToServer(nom);
-        if (s.waitForConnected(200)) {
-            s.disconnectFromServer();
-            return true;
-        }
-        QTest::qWait(100);
-    }
-    return false;
+        if (!s.waitForConnected(200))
+            return false;
+        s.disconnectFromServer();
+        return true;
+    }, 10000);
 }
 
 bool TestInstance::attendreVerrou(const QString &programme)
 {
     const QString verrou = InstanceUnique(programme).cheminVerrou();
-    QDeadlineTimer limite(10000);
-    while (!limite.hasExpired()) {
-        if (QFile::exists(verrou))
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return QFile::exists(verrou); }, 10000);
 }
 
 void TestInstance::secondeInstanceSeRetireEtLaPremiereReste()
@@ -200,16 +193,13 @@ void TestInstance::demarragesSimultanes()
     QList<QProcess *> copies;
     for (int i = 0; i < 6; ++i)
         copies.append(lancer(programme));
-    int finies = 0;
-    QDeadlineTimer limite(30000);
-    while (finies < 5 && !limite.hasExpired()) {
-        QTest::qWait(200);
-        finies = 0;
-        for (QProcess *p : copies)
-            finies += p->state() == QProcess::NotRunning ? 1 : 0;
-    }
-    QCOMPARE(finies, 5);
-    QTest::qWait(500);
+    const auto finies = [&] {
+        return std::count_if(copies.begin(), copies.end(),
+                             [](QProcess *p) { return p->state() == QProcess::NotRunning; });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(finies(), 5, 30000);
+    // The last copy must stay: give a sixth end the time to show.
+    QTest::qWaitFor([&] { return finies() > 5; }, 500);
     int enCours = 0;
     for (QProcess *p : copies) {
         if (p->state() == QProcess::Running)
