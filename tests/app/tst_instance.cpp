@@ -232,7 +232,8 @@ void TestInstance::sansDossierPriveTourneEtLeDit()
         journal += p->readAllStandardError();
     }
     QVERIFY2(journal.contains("runs unguarded"), journal.constData());
-    QTest::qWait(300);
+    // It goes on running unguarded: no end within a moment of saying so.
+    QTest::qWaitFor([&] { return p->state() != QProcess::Running; }, 300);
     QCOMPARE(p->state(), QProcess::Running);
 }
 
