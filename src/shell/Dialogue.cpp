@@ -49,12 +49,23 @@ void Dialogue::centrer()
     move(cadreCentre().topLeft());
 }
 
+void Dialogue::recentrerSiDeplace()
+{
+    if (isVisible()
+        && (margesCadre(this) != m_margesCentrees || frameGeometry().topLeft() != cadreCentre().topLeft()))
+        centrer();
+}
+
 void Dialogue::showEvent(QShowEvent *event)
 {
     viderTitreBarre(this);
     sansBoutonsDeTitre(this);
     centrer();
     Fenetre::showEvent(event);
+    // A busy window manager may frame or place the dialog after every paint
+    // and move of the showing: look again for a short while.
+    for (int ms : {50, 150, 400, 1000})
+        QTimer::singleShot(ms, this, &Dialogue::recentrerSiDeplace);
 }
 
 bool Dialogue::event(QEvent *event)
@@ -64,9 +75,6 @@ bool Dialogue::event(QEvent *event)
     // it again with the real frame, as every later showing will be.
     if ((event->type() == QEvent::Paint || event->type() == QEvent::Move) && isVisible()
         && margesCadre(this) != m_margesCentrees)
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && margesCadre(this) != m_margesCentrees)
-                centrer();
-        });
+        QTimer::singleShot(0, this, &Dialogue::recentrerSiDeplace);
     return Fenetre::event(event);
 }

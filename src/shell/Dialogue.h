@@ -30,6 +30,7 @@ protected:
 
 private:
     void centrer();
+    void recentrerSiDeplace();
 
     Services &m_services;
     // The frame's margins when the dialog was last centred: the window
