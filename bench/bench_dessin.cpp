@@ -1,7 +1,7 @@
 // Times strokes over a full-screen drawing: a wavy drag of 200 segments in
 // each pen width, with the highlighter and with the pen, and a few long
 // flicks. Prints figures only; run it by hand.
-#include "core/DessinTNI.h"
+#include "core/whiteboard/DessinTNI.h"
 
 #include <QElapsedTimer>
 

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/EncreLettre.h"
-#include "core/TracesLettres.h"
-#include "core/TraceurLettre.h"
+#include "core/writing/EncreLettre.h"
+#include "core/writing/TracesLettres.h"
+#include "core/writing/TraceurLettre.h"
 #include "shell/Minuteur.h"
 #include "shell/Services.h"
 #include "writing/RessourcesEcriture.h"

@@ -9,7 +9,7 @@
 
 #include "generer_lettres.h"
 
-#include "core/TracesLettres.h"
+#include "core/writing/TracesLettres.h"
 #include "core/Couleur.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "app/TFparam.h"
 #include "help/TFApp.h"
 #include "core/Chemins.h"
-#include "core/Param.h"
+#include "core/settings/Param.h"
 #include "help/TFRecommandationsGenerales.h"
 #include "help/TFRecommandationsTNI.h"
 #include "reading/TFPageArticulonsTNI.h"

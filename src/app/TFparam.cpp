@@ -2,8 +2,8 @@
 
 #include "app/TFPagePrincipale.h"
 #include "core/Chemins.h"
-#include "core/Param.h"
-#include "core/Parametrage.h"
+#include "core/settings/Param.h"
+#include "core/settings/Parametrage.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonCouleur.h"
 #include "shell/Disposition.h"

@@ -6,9 +6,9 @@
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 
-#include "core/CaracteresDictee.h"
+#include "core/dictation/CaracteresDictee.h"
 #include "core/Chemins.h"
-#include "core/FichiersDictee.h"
+#include "core/dictation/FichiersDictee.h"
 #include "dictation/RessourcesDictees.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"

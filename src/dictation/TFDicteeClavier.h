@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/DicteeMots.h"
+#include "core/dictation/DicteeMots.h"
 #include "dictation/VarianteDicteeClavier.h"
 #include "shell/Page.h"
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "core/CaracteresDictee.h"
-#include "core/ReponseDictee.h"
+#include "core/dictation/CaracteresDictee.h"
+#include "core/dictation/ReponseDictee.h"
 #include "shell/BoutonImage.h"
 #include "shell/Minuteur.h"
 #include "shell/TFFinExercice.h"

@@ -5,10 +5,10 @@
 #include <QLabel>
 
 #include "core/Chemins.h"
-#include "core/EcouteDictee.h"
-#include "core/FichiersDictee.h"
+#include "core/dictation/EcouteDictee.h"
+#include "core/dictation/FichiersDictee.h"
 #include "core/ListeItems.h"
-#include "core/SonsDictee.h"
+#include "core/dictation/SonsDictee.h"
 #include "shell/BoiteErreur.h"
 #include "shell/Services.h"
 

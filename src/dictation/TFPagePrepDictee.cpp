@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "core/Chemins.h"
-#include "core/FichiersDictee.h"
+#include "core/dictation/FichiersDictee.h"
 #include "core/ListeItems.h"
 #include "dictation/RessourcesDictees.h"
 #include "dictation/TFDicteeM.h"

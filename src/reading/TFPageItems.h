@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "core/MiseEnPageItems.h"
+#include "core/reading/MiseEnPageItems.h"
 #include "shell/Page.h"
 #include "reading/ProfilItems.h"
 

@@ -1,7 +1,7 @@
 #include "shell/VueTexteRiche.h"
 
-#include "core/LecteurRtf.h"
-#include "core/LiensWeb.h"
+#include "core/rtf/LecteurRtf.h"
+#include "core/rtf/LiensWeb.h"
 
 #include <QDesktopServices>
 #include <QFile>

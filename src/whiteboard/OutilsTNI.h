@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "core/Couleur.h"
-#include "core/DessinTNI.h"
+#include "core/whiteboard/DessinTNI.h"
 
 class QWidget;
 class QFrame;

@@ -6,8 +6,8 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 
-#include "core/EncreLettre.h"
-#include "core/VitessesTrace.h"
+#include "core/writing/EncreLettre.h"
+#include "core/writing/VitessesTrace.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "core/TraceurLettre.h"
+#include "core/writing/TraceurLettre.h"
 #include "shell/Page.h"
 #include "writing/VarianteEcriture.h"
 

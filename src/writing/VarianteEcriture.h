@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TracesLettres.h"
+#include "core/writing/TracesLettres.h"
 
 // What sets one letter page apart from the other: its letter (path and
 // pictures), a few control names and its help page.

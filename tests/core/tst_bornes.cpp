@@ -4,7 +4,7 @@
 #include "core/ErreurExecution.h"
 #include "core/Fichiers.h"
 #include "core/ListeItems.h"
-#include "core/Param.h"
+#include "core/settings/Param.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "core/CaracteresDictee.h"
-#include "core/DicteeMots.h"
-#include "core/EcouteDictee.h"
+#include "core/dictation/CaracteresDictee.h"
+#include "core/dictation/DicteeMots.h"
+#include "core/dictation/EcouteDictee.h"
 #include "core/ErreurExecution.h"
 #include "core/Fichiers.h"
-#include "core/FichiersDictee.h"
-#include "core/ReponseDictee.h"
-#include "core/SonsDictee.h"
+#include "core/dictation/FichiersDictee.h"
+#include "core/dictation/ReponseDictee.h"
+#include "core/dictation/SonsDictee.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // and the path is either refused (empty) or a file directly inside "sons/".
 #include "core/Fichiers.h"
 #include "core/ListeItems.h"
-#include "core/SonsDictee.h"
+#include "core/dictation/SonsDictee.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // The "param.ini" reader on any bytes: the five conversions, and the integer
 // conversion itself checked against a plain decimal reading.
 #include "core/ErreurExecution.h"
-#include "core/Param.h"
+#include "core/settings/Param.h"
 
 #include <QString>
 

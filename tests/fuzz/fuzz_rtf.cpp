@@ -1,6 +1,6 @@
 // The RTF reader on any bytes: it must end, never crash, and give a document
 // that can be laid out.
-#include "core/LecteurRtf.h"
+#include "core/rtf/LecteurRtf.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

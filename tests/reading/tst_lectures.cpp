@@ -7,7 +7,7 @@
 #include <QSet>
 
 #include "LectureTest.h"
-#include "core/DessinTNI.h"
+#include "core/whiteboard/DessinTNI.h"
 #include "core/Polices.h"
 #include "shell/Registre.h"
 #include "shell/BoutonCouleur.h"

@@ -11,7 +11,7 @@
 #include "ProgrammeTest.h"
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
-#include "core/TracesLettres.h"
+#include "core/writing/TracesLettres.h"
 #include "shell/BoutonImage.h"
 #include "shell/Minuteur.h"
 #include "shell/Registre.h"

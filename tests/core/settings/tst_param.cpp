@@ -1,0 +1,351 @@
+#include "core/ErreurExecution.h"
+#include "core/settings/Param.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+
+namespace {
+
+const QByteArray k_defauts("0\r\n0\r\n32768\r\n255\r\n16777215\r\n");
+constexpr qint32 k_intact = 777; // an out value that LireParam must not touch
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<illisible>");
+}
+
+bool ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
+}
+
+struct Valeurs
+{
+    qint32 v[5] = {k_intact, k_intact, k_intact, k_intact, k_intact};
+    QList<qint32> liste() const { return {v[0], v[1], v[2], v[3], v[4]}; }
+};
+
+// Runs LireParam and returns the message of the error raised, empty if none.
+QString lire(const QString &repertoire, Valeurs &valeurs)
+{
+    try {
+        LireParam(repertoire, valeurs.v[0], valeurs.v[1], valeurs.v[2], valeurs.v[3], valeurs.v[4]);
+    } catch (const ErreurExecution &erreur) {
+        return erreur.message();
+    }
+    return {};
+}
+
+QString ecrireParam(const QString &repertoire, qint32 x, qint32 y, TCouleur fond, TCouleur police)
+{
+    try {
+        EcrireParam(repertoire, x, y, fond, police);
+    } catch (const ErreurExecution &erreur) {
+        return erreur.message();
+    }
+    return {};
+}
+
+// Files may not grow past a few bytes while this lives: any longer write is
+// cut short, as on a disk that fills up, for root as well.
+class LimiteTailleFichiers
+{
+public:
+    explicit LimiteTailleFichiers(rlim_t octets)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_avant);
+        rlimit limite = m_avant;
+        limite.rlim_cur = octets;
+        m_active = setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    }
+    ~LimiteTailleFichiers()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_avant);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_avant{};
+    void (*m_signal)(int) = nullptr;
+    bool m_active = false;
+};
+
+} // namespace
+
+class TestParam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void strToInt_data();
+    void strToInt();
+    void lireSansFichier();
+    void lireContenu_data();
+    void lireContenu();
+    void ecrireEtRelire_data();
+    void ecrireEtRelire();
+    void lireQuandLeRepertoireEstUnFichier();
+    void lireDansDossierSansDroits();
+    void ecrireFichierEnLectureSeule();
+    void ecrireInterrompuGardeLAncienFichier();
+    void creationInterrompueNeLaissePasDeFichier();
+};
+
+void TestParam::strToInt_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("valide");
+    QTest::addColumn<qint32>("valeur");
+
+    const auto bon = [](const char *nom, const QString &texte, qint32 valeur) {
+        QTest::newRow(nom) << texte << true << valeur;
+    };
+    const auto mauvais = [](const char *nom, const QString &texte) {
+        QTest::newRow(nom) << texte << false << 0;
+    };
+    bon("decimal", "40", 40);
+    bon("espaces devant", "  40", 40);
+    bon("zero", "0", 0);
+    bon("zeros devant", "007", 7);
+    bon("moins", "-90", -90);
+    bon("plus", "+7", 7);
+    bon("dollar", "$20", 32);
+    bon("x minuscule", "x1F", 31);
+    bon("X majuscule", "X1f", 31);
+    bon("0x", "0x10", 16);
+    bon("0X", "0X10", 16);
+    bon("hexa signe", "-$10", -16);
+    bon("espaces puis signe puis hexa", " +0x7fffffff", std::numeric_limits<qint32>::max());
+    bon("hexa tout a un", "$FFFFFFFF", -1);
+    bon("hexa bit de signe", "$80000000", std::numeric_limits<qint32>::min());
+    bon("hexa moins tout a un", "-$FFFFFFFF", 1);
+    bon("hexa zeros devant", "$000000010", 16);
+    bon("maximum", "2147483647", std::numeric_limits<qint32>::max());
+    bon("minimum", "-2147483648", std::numeric_limits<qint32>::min());
+    bon("couleur", "16777215", 16777215);
+
+    mauvais("espace final", "40 ");
+    mauvais("tabulation devant", "\t40");
+    mauvais("tabulation finale", "40\t");
+    mauvais("espace au milieu", "4 0");
+    mauvais("lettre finale", "1a");
+    mauvais("vide", "");
+    mauvais("espaces seuls", "  ");
+    mauvais("dollar seul", "$");
+    mauvais("0x seul", "0x");
+    mauvais("x seul", "x");
+    mauvais("signe seul", "-");
+    mauvais("deux signes", "+-1");
+    mauvais("espace apres le signe", "- 1");
+    mauvais("signe apres le dollar", "$-1");
+    mauvais("espace apres le dollar", "$ 1");
+    mauvais("chiffre hexa en decimal", "1F");
+    mauvais("lettre hors hexa", "$1G");
+    mauvais("double prefixe", "0x0x1");
+    mauvais("au-dela du maximum", "2147483648");
+    mauvais("en deca du minimum", "-2147483649");
+    mauvais("tres long", "99999999999999999999");
+    mauvais("neuf chiffres hexa", "$100000000");
+    mauvais("chiffre arabe", QString(QChar(0x0664)));
+    mauvais("chiffre pleine chasse", QString(QChar(0xFF14)));
+}
+
+void TestParam::strToInt()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, valide);
+    QFETCH(qint32, valeur);
+
+    try {
+        const qint32 lu = StrToInt(texte);
+        QVERIFY2(valide, qPrintable(QStringLiteral("accepted, gave %1").arg(lu)));
+        QCOMPARE(lu, valeur);
+    } catch (const ErreurExecution &erreur) {
+        QVERIFY2(!valide, qPrintable(erreur.message()));
+        QCOMPARE(erreur.nature(), ErreurExecution::Nature::Conversion);
+        QCOMPARE(erreur.message(),
+                 QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+    }
+}
+
+void TestParam::lireSansFichier()
+{
+    QTemporaryDir dossier;
+    Valeurs valeurs;
+    QCOMPARE(lire(dossier.path() + '/', valeurs), QString());
+    QCOMPARE(valeurs.liste(), (QList<qint32>{0, 0, 32768, 255, 16777215}));
+    QCOMPARE(contenu(dossier.filePath("param.ini")), k_defauts);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"param.ini"});
+}
+
+void TestParam::lireContenu_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QList<qint32>>("valeurs");
+    QTest::addColumn<QString>("erreur");
+
+    const qint32 i = k_intact;
+    QTest::newRow("defauts") << k_defauts << QList<qint32>{0, 0, 32768, 255, 16777215} << "";
+    QTest::newRow("espaces et hexa")
+        << QByteArray("  40\r\n$20\r\nx8000\r\n0XFF\r\n16777215\r\n")
+        << QList<qint32>{40, 32, 32768, 255, 16777215} << "";
+    QTest::newRow("fins de ligne LF, pas de fin finale")
+        << QByteArray("1\n2\n3\n4\n5") << QList<qint32>{1, 2, 3, 4, 5} << "";
+    QTest::newRow("ligne en trop ignoree")
+        << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nsix\r\n") << QList<qint32>{1, 2, 3, 4, 5} << "";
+    QTest::newRow("quatre lignes") << QByteArray("1\r\n2\r\n3\r\n4\r\n")
+                                   << QList<qint32>{1, 2, 3, 4, i}
+                                   << "'' n'est pas une valeur entière correcte";
+    QTest::newRow("vide") << QByteArray() << QList<qint32>{i, i, i, i, i}
+                          << "'' n'est pas une valeur entière correcte";
+    QTest::newRow("ligne 3 pas un nombre")
+        << QByteArray("10\r\n20\r\nvert\r\n255\r\n0\r\n") << QList<qint32>{10, 20, i, i, i}
+        << "'vert' n'est pas une valeur entière correcte";
+    QTest::newRow("espace final ligne 1")
+        << QByteArray("40 \r\n0\r\n32768\r\n255\r\n16777215\r\n") << QList<qint32>{i, i, i, i, i}
+        << "'40 ' n'est pas une valeur entière correcte";
+    QTest::newRow("ligne 2 vide au milieu")
+        << QByteArray("5\r\n\r\n32768\r\n255\r\n16777215\r\n") << QList<qint32>{5, i, i, i, i}
+        << "'' n'est pas une valeur entière correcte";
+    QTest::newRow("texte 8 bits dans le message")
+        << QByteArray("0\r\n0\r\n\xE9t\xE9\r\n") << QList<qint32>{0, 0, i, i, i}
+        << QStringLiteral("'été' n'est pas une valeur entière correcte");
+}
+
+void TestParam::lireContenu()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QList<qint32>, valeurs);
+    QFETCH(QString, erreur);
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, fichier));
+    Valeurs lues;
+    QCOMPARE(lire(dossier.path(), lues), erreur);
+    QCOMPARE(lues.liste(), valeurs);
+    QCOMPARE(contenu(chemin), fichier); // a bad file is not repaired
+}
+
+void TestParam::ecrireEtRelire_data()
+{
+    QTest::addColumn<QList<qint32>>("valeurs");
+    QTest::addColumn<QByteArray>("fichier");
+
+    QTest::newRow("defauts") << QList<qint32>{0, 0, 32768, 255} << k_defauts;
+    QTest::newRow("recentrer a gauche") << QList<qint32>{-90, -4, 0x00FF8000, 0}
+                                        << QByteArray("-90\r\n-4\r\n16744448\r\n0\r\n16777215\r\n");
+    QTest::newRow("decalage maximal") << QList<qint32>{500, 500, 0x00FFFFFF, 0x000000FF}
+                                      << QByteArray("500\r\n500\r\n16777215\r\n255\r\n16777215\r\n");
+}
+
+void TestParam::ecrireEtRelire()
+{
+    QFETCH(QList<qint32>, valeurs);
+    QFETCH(QByteArray, fichier);
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    // An older, longer file must leave nothing behind.
+    QVERIFY(ecrire(chemin, "123456789\r\n123456789\r\n123456789\r\n123456789\r\n123456789\r\n\r\n"));
+    QCOMPARE(ecrireParam(dossier.path(), valeurs[0], valeurs[1], valeurs[2], valeurs[3]), QString());
+    QCOMPARE(contenu(chemin), fichier);
+
+    Valeurs lues;
+    QCOMPARE(lire(dossier.path(), lues), QString());
+    QCOMPARE(lues.liste(), valeurs + QList<qint32>{16777215});
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"param.ini"});
+}
+
+void TestParam::lireQuandLeRepertoireEstUnFichier()
+{
+    // A folder that can be neither read nor written into, even by root.
+    QTemporaryDir dossier;
+    const QString faux = dossier.filePath("pas-un-dossier");
+    QVERIFY(ecrire(faux, "x"));
+    Valeurs lues;
+    QCOMPARE(lire(faux, lues), QStringLiteral("Erreur E/S %1").arg(ENOTDIR));
+    QCOMPARE(lues.liste(), Valeurs().liste());
+}
+
+void TestParam::lireDansDossierSansDroits()
+{
+    QTemporaryDir dossier;
+    const QString ferme = dossier.filePath("ferme");
+    QVERIFY(QDir(dossier.path()).mkdir("ferme"));
+    QVERIFY(QFile::setPermissions(ferme, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const auto rouvrir = qScopeGuard([&] {
+        QFile::setPermissions(ferme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    {
+        QFile essai(ferme + "/essai");
+        if (essai.open(QIODevice::WriteOnly)) {
+            essai.remove();
+            QSKIP("folder permissions are not enforced for this user (running as root)");
+        }
+    }
+    Valeurs lues;
+    QCOMPARE(lire(ferme, lues), QStringLiteral("Accès au fichier refusé"));
+    QCOMPARE(lues.liste(), Valeurs().liste());
+    QVERIFY(QDir(ferme).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestParam::ecrireFichierEnLectureSeule()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_defauts));
+    QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    QCOMPARE(ecrireParam(dossier.path(), 10, 10, 0, 0), QStringLiteral("Accès au fichier refusé"));
+    QCOMPARE(contenu(chemin), k_defauts);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"param.ini"});
+}
+
+void TestParam::ecrireInterrompuGardeLAncienFichier()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_defauts));
+
+    QString erreur;
+    {
+        // Room for the first bytes of the new content only.
+        LimiteTailleFichiers limite(8);
+        QVERIFY(limite.active());
+        erreur = ecrireParam(dossier.path(), -90, 250, 16744448, 255);
+    }
+    QCOMPARE(erreur, QStringLiteral("Disque plein"));
+    QCOMPARE(contenu(chemin), k_defauts);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"param.ini"});
+}
+
+void TestParam::creationInterrompueNeLaissePasDeFichier()
+{
+    QTemporaryDir dossier;
+    Valeurs lues;
+    QString erreur;
+    {
+        LimiteTailleFichiers limite(8);
+        QVERIFY(limite.active());
+        erreur = lire(dossier.path(), lues);
+    }
+    QCOMPARE(erreur, QStringLiteral("Disque plein"));
+    QCOMPARE(lues.liste(), Valeurs().liste());
+    // No half-written settings file that a later start would read as bad.
+    QVERIFY(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestParam)
+#include "tst_param.moc"
