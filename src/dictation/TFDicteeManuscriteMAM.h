@@ -7,6 +7,7 @@
 class QFrame;
 class QLabel;
 class BoutonImage;
+class EcouteParItem;
 class OutilsTNI;
 
 // The handwritten dictation: the pupil listens item by item (and, for a
@@ -29,16 +30,11 @@ public:
 
     QStringList ListeMots;
     int NbMots() const { return int(ListeMots.size()); }
-    // The item last listened to, -1 before any listening.
-    int IndexMot = -1;
-    QString MotCourant;
+    // The item last listened to (-1 before any listening) and its text.
+    int IndexMot() const;
+    QString MotCourant() const;
 
     void ReinitialiserDictee();
-    void btnDebutClick();
-    void btnMotPrecedentClick();
-    void btnMotSuivantClick();
-    void btnReecouterLemotClick();
-    void btnRelectureClick();
     void btnScrollHautClick();
     void btnScrollBasClick();
     void btnMileuClick();
@@ -54,11 +50,11 @@ protected:
 
 private:
     void cabler();
-    void ecouterItem(bool compteur);
     void devantApresOutils();
     void deplacer(int haut);
 
     OutilsTNI *m_outils = nullptr;
+    EcouteParItem *m_ecoute = nullptr;
     QFrame *m_zone = nullptr;
     QFrame *m_panelDictee = nullptr;
     QFrame *m_panelButtons = nullptr;
