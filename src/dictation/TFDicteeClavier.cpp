@@ -105,17 +105,21 @@ void TFDicteeClavier::FormActivate()
     // A missing file is reported and ends the set-up there; the page stays
     // open, with nothing to check until a file is read.
     m_donneesLues = protege([this] {
-        ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
+        try {
+            ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
+            if (m_variante.texteEntier)
+                TexteDictee = LirePremiereLigne(repertoireProgramme(), QStringLiteral("textes/") + FichierDictee);
+        } catch (const ErreurExecution &) {
+            // Emptied before the error box shows over the page.
+            viderDictee();
+            throw;
+        }
         m_dictee.charger(ListeMots);
         ReinitialiserDictee();
-        if (m_variante.texteEntier)
-            TexteDictee = LirePremiereLigne(repertoireProgramme(), QStringLiteral("textes/") + FichierDictee);
         m_outils->PreparerImageTNI();
         m_outils->ReinitialiserOutilsTNI();
         qCDebug(lcDictee) << objectName() << FichierMots << NbMots() << "items";
     });
-    if (!m_donneesLues)
-        viderDictee();
     if (m_memo)
         m_memo->setFocus();
 }

@@ -65,17 +65,18 @@ void TFDicteeManuscriteMAM::preparer()
 
 void TFDicteeManuscriteMAM::FormActivate()
 {
-    // A missing item file is reported and ends the reading there. The page
-    // then shows an empty dictation, never the one shown before, and the
-    // whole text's button of this opening's mode.
+    // Emptied first: when the item file cannot be read, the error box and
+    // then the page show an empty dictation, never the one shown before,
+    // with the whole text's button of this opening's mode.
     ListeMots.clear();
+    ReinitialiserDictee();
+    m_btnRelecture->setVisible(ModeEntiere);
     protege([this] {
         ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
+        ReinitialiserDictee();
         m_outils->PreparerImageTNI();
         m_outils->ReinitialiserOutilsTNI();
     });
-    ReinitialiserDictee();
-    m_btnRelecture->setVisible(ModeEntiere);
 }
 
 void TFDicteeManuscriteMAM::ReinitialiserDictee()

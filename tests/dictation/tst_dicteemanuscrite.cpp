@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "DicteeTest.h"
+#include "shell/BoiteErreur.h"
 #include "shell/PanneauBordure.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
@@ -194,8 +195,18 @@ void TestDicteeManuscrite::fichierManquantPageVide()
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("1"));
     });
     m_programme->son->joues.clear();
+    // What the error box shows over: already the empty page.
+    QStringList sousLaBoite;
+    definirObservateurErreurs([&](const QString &message) {
+        m_programme->erreurs << message;
+        sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax");
+    });
+    const auto remettre = qScopeGuard([programme = m_programme.get()] {
+        definirObservateurErreurs([programme](const QString &message) { programme->erreurs << message; });
+    });
     ouvrirManuscrite("absent.txt", false, [&] {
         QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(sousLaBoite, (QStringList{"0", "0"}));
         QCOMPARE(p->IndexMot(), -1);
         QCOMPARE(p->MotCourant(), QString());
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));

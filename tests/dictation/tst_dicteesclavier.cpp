@@ -3,6 +3,7 @@
 // correction, the special-character buttons, the keys and the failures.
 
 #include "DicteeTest.h"
+#include "shell/BoiteErreur.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -563,8 +564,18 @@ void TestDicteesClavier::fichierManquantPageVide()
         QVERIFY(!p->MotCourant().isEmpty());
         QVERIFY(!memo(p)->toPlainText().isEmpty());
     });
+    // What the error box shows over: already the empty page.
+    QStringList sousLaBoite;
+    definirObservateurErreurs([&](const QString &message) {
+        m_programme->erreurs << message;
+        sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax") << memo(p)->toPlainText();
+    });
+    const auto remettre = qScopeGuard([programme = m_programme.get()] {
+        definirObservateurErreurs([programme](const QString &message) { programme->erreurs << message; });
+    });
     ouvrirClavier(p, mots, entier, [&] {
         QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(sousLaBoite, (QStringList{"0", "0", QString()}));
         QCOMPARE(p->MotCourant(), QString());
         QCOMPARE(p->IndexMot(), entiere ? -1 : 0);
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
