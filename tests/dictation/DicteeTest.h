@@ -27,6 +27,16 @@ inline bool visible(QWidget *p, const char *nom)
     return w && !w->isHidden();
 }
 
+// The special-character buttons shown, in the order of the row.
+inline QStringList boutonsSpeciauxVus(QWidget *p)
+{
+    QStringList vus;
+    for (const char *nom : {"btnE1", "btnE2", "btnE4", "btnA1", "btnG1", "btnG2"})
+        if (visible(p, nom))
+            vus << QLatin1String(nom);
+    return vus;
+}
+
 inline QPlainTextEdit *memo(QWidget *p)
 {
     return enfant<QPlainTextEdit>(p, QStringLiteral("MemoDictee"));
@@ -71,6 +81,19 @@ void ouvrir(P *page, const std::function<void(P *)> &confier, const std::functio
     page->ShowModal();
     QVERIFY(vu);
     QVERIFY(!page->estModale());
+}
+
+// The face of the last item ends on "exercice terminé", closed as the
+// teacher closes it.
+inline void finDeLaDictee(TFDicteeClavier *p)
+{
+    bool fin = false;
+    pendantAffichage(FFinExercice, [&] {
+        fin = true;
+        FFinExercice->Close();
+    });
+    finDuVisage(p);
+    QVERIFY2(fin, "\"exercice terminé\" was not shown");
 }
 
 inline void ouvrirClavier(TFDicteeClavier *page, const QString &mots, const QString &texte,

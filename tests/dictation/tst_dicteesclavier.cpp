@@ -126,13 +126,7 @@ void TestDicteesClavier::validationsApresLaFinIgnorees()
         cliquer(p, "btnValidation");
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("1"));
         QCOMPARE(memo(p)->toPlainText(), QStringLiteral("seul"));
-        bool fin = false;
-        pendantAffichage(FFinExercice, [&] {
-            fin = true;
-            FFinExercice->Close();
-        });
-        finDuVisage(p);
-        QVERIFY(fin);
+        finDeLaDictee(p);
     });
 }
 
@@ -227,13 +221,7 @@ void TestDicteesClavier::texteTapeApresLeDernierItem()
         QVERIFY(visible(p, "imageGagnee"));
         // Typed while the laughing face shows.
         taper(p, "sss");
-        bool fin = false;
-        pendantAffichage(FFinExercice, [&] {
-            fin = true;
-            FFinExercice->Close();
-        });
-        finDuVisage(p);
-        QVERIFY(fin);
+        finDeLaDictee(p);
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
         QCOMPARE(memo(p)->toPlainText(), QString());
     });
@@ -268,13 +256,7 @@ void TestDicteesClavier::fichierVide()
         QCOMPARE(texte(p, "labelMax"), QStringLiteral("1"));
         cliquer(p, "btnValidation");
         QVERIFY(visible(p, "imageGagnee"));
-        bool fin = false;
-        pendantAffichage(FFinExercice, [&] {
-            fin = true;
-            FFinExercice->Close();
-        });
-        finDuVisage(p);
-        QVERIFY(fin);
+        finDeLaDictee(p);
     });
 }
 
@@ -329,11 +311,7 @@ void TestDicteesClavier::boutonsSpeciaux()
     ouvrirClavier(p, "speciaux.txt", "texte.txt", [&] {
         for (int i = 0; i < clics; ++i)
             cliquer(p, "btnMotSuivant");
-        QStringList vus;
-        for (const char *nom : {"btnE1", "btnE2", "btnE4", "btnA1", "btnG1", "btnG2"})
-            if (visible(p, nom))
-                vus << nom;
-        QCOMPARE(vus, boutons);
+        QCOMPARE(boutonsSpeciauxVus(p), boutons);
     });
 }
 
@@ -350,19 +328,14 @@ void TestDicteesClavier::boutonsSpeciauxDeLaDicteeDesMots()
     ouvrirClavier(p, "speciaux.txt", QString(), [&] {
         for (const auto &[item, boutons] : items) {
             cliquer(p, "btnEcoute");
-            QStringList vus;
-            for (const char *nom : {"btnE1", "btnE2", "btnE4", "btnA1", "btnG1", "btnG2"})
-                if (visible(p, nom))
-                    vus << nom;
-            QCOMPARE(vus, boutons);
+            QCOMPARE(boutonsSpeciauxVus(p), boutons);
             memo(p)->setPlainText(item);
             cliquer(p, "btnValidation");
             QVERIFY(visible(p, "imageGagnee"));
             if (item != items.last().first)
                 finDuVisage(p);
         }
-        pendantAffichage(FFinExercice, [&] { FFinExercice->Close(); });
-        finDuVisage(p);
+        finDeLaDictee(p);
         // The end hides them.
         QVERIFY(!visible(p, "btnE1"));
     });
@@ -471,13 +444,7 @@ void TestDicteesClavier::entiereCorrection()
         QVERIFY(!p->ReponseFausse);
         QVERIFY(!visible(p, "btnA1"));
         QCOMPARE(memo(p)->toPlainText(), QString());
-        bool fin = false;
-        pendantAffichage(FFinExercice, [&] {
-            fin = true;
-            FFinExercice->Close();
-        });
-        finDuVisage(p);
-        QVERIFY(fin);
+        finDeLaDictee(p);
         QCOMPARE(p->IndexMot(), -1);
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
     });
@@ -490,8 +457,7 @@ void TestDicteesClavier::entiereTexteABlancs()
         taper(p, "Nous invitons nos amis.");
         cliquer(p, "btnValidation");
         QVERIFY(visible(p, "imageGagnee"));
-        pendantAffichage(FFinExercice, [&] { FFinExercice->Close(); });
-        finDuVisage(p);
+        finDeLaDictee(p);
     });
 }
 
@@ -581,8 +547,7 @@ void TestDicteesClavier::fichierManquantPageVide()
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
         QCOMPARE(texte(p, "labelMax"), QStringLiteral("0"));
         QCOMPARE(memo(p)->toPlainText(), QString());
-        for (const char *nom : {"btnE1", "btnE2", "btnE4", "btnA1", "btnG1", "btnG2"})
-            QVERIFY2(!visible(p, nom), nom);
+        QCOMPARE(boutonsSpeciauxVus(p), QStringList{});
         QVERIFY(!visible(p, "PanelGagnePerdu"));
     });
 }
