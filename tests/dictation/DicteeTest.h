@@ -15,6 +15,7 @@
 #include "dictation/TFDicteeM.h"
 #include "dictation/TFDicteeMAM.h"
 #include "dictation/TFDicteeManuscriteMAM.h"
+#include "shell/BoiteErreur.h"
 #include "shell/Fenetre.h"
 #include "shell/Minuteur.h"
 #include "shell/TFFinExercice.h"
@@ -81,6 +82,19 @@ void ouvrir(P *page, const std::function<void(P *)> &confier, const std::functio
     page->ShowModal();
     QVERIFY(vu);
     QVERIFY(!page->estModale());
+}
+
+// While the returned guard lives, each error box also runs `regarder`, to
+// see the page the box shows over.
+[[nodiscard]] inline auto regarderSousLaBoite(ProgrammeTest &programme, std::function<void()> regarder)
+{
+    definirObservateurErreurs([&programme, regarder](const QString &message) {
+        programme.erreurs << message;
+        regarder();
+    });
+    return qScopeGuard([&programme] {
+        definirObservateurErreurs([&programme](const QString &message) { programme.erreurs << message; });
+    });
 }
 
 // The face of the last item ends on "exercice terminé", closed as the

@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include "DicteeTest.h"
-#include "shell/BoiteErreur.h"
 #include "shell/PanneauBordure.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
@@ -197,13 +196,7 @@ void TestDicteeManuscrite::fichierManquantPageVide()
     m_programme->son->joues.clear();
     // What the error box shows over: already the empty page.
     QStringList sousLaBoite;
-    definirObservateurErreurs([&](const QString &message) {
-        m_programme->erreurs << message;
-        sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax");
-    });
-    const auto remettre = qScopeGuard([programme = m_programme.get()] {
-        definirObservateurErreurs([programme](const QString &message) { programme->erreurs << message; });
-    });
+    const auto regard = regarderSousLaBoite(*m_programme, [&] { sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax"); });
     ouvrirManuscrite("absent.txt", false, [&] {
         QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
         QCOMPARE(sousLaBoite, (QStringList{"0", "0"}));

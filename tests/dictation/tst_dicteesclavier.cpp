@@ -3,7 +3,6 @@
 // correction, the special-character buttons, the keys and the failures.
 
 #include "DicteeTest.h"
-#include "shell/BoiteErreur.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -532,13 +531,7 @@ void TestDicteesClavier::fichierManquantPageVide()
     });
     // What the error box shows over: already the empty page.
     QStringList sousLaBoite;
-    definirObservateurErreurs([&](const QString &message) {
-        m_programme->erreurs << message;
-        sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax") << memo(p)->toPlainText();
-    });
-    const auto remettre = qScopeGuard([programme = m_programme.get()] {
-        definirObservateurErreurs([programme](const QString &message) { programme->erreurs << message; });
-    });
+    const auto regard = regarderSousLaBoite(*m_programme, [&] { sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax") << memo(p)->toPlainText(); });
     ouvrirClavier(p, mots, entier, [&] {
         QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
         QCOMPARE(sousLaBoite, (QStringList{"0", "0", QString()}));
