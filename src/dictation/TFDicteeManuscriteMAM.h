@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "shell/Page.h"
+#include "whiteboard/Defilement.h"
 
 class QFrame;
 class QLabel;
@@ -51,10 +52,10 @@ protected:
 private:
     void cabler();
     void devantApresOutils();
-    void deplacer(int haut);
 
     OutilsTNI *m_outils = nullptr;
     EcouteParItem *m_ecoute = nullptr;
+    Defilement m_defilement;
     QFrame *m_zone = nullptr;
     QFrame *m_panelDictee = nullptr;
     QFrame *m_panelButtons = nullptr;
