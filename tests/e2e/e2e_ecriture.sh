@@ -152,8 +152,9 @@ vitesse 660 l 200 # "lent"
 # The pen lifts between the bowl's end, c(24) at (152, 234), and the stem's
 # top, c(25) at (155, 173): the stroke between them would pass (153, 226),
 # which the stem's own ink reaches only with dot 34. So the tracing is halted
-# once the stem has begun and looked at while it stands before dot 34; a
-# machine too busy to halt it in time tries again.
+# once the stem has begun (dot 26 reached: dot 25 no longer covers its ink)
+# and looked at while it stands before dot 34; a machine too busy to halt it
+# in time tries again.
 essais=0
 while :; do
   essais=$((essais + 1))
@@ -165,7 +166,7 @@ while :; do
     vitesse 660 l 200
   fi
   attendre_log "$m" "TFEcritureLettre2 start: 51 dots" "the lower-case d's tracing does not start"
-  attendre_log "$m" "TFEcritureLettre2 dot 25$" "the tracing does not reach the stem"
+  attendre_log "$m" "TFEcritureLettre2 dot 26$" "the tracing does not reach the stem"
   cliquer 20 600
   attendre_log "$m" "TFEcritureLettre2 halted after dot" "a click on the margin does not halt the lower-case d"
   arret=$(dernier_point "$m")
