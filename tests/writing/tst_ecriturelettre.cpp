@@ -80,6 +80,15 @@ struct Banc
         for (int i = 0; i < n; ++i)
             timer2()->declencher();
     }
+    // A continuous tracing of `tics` ticks run to its end: the half second
+    // before it starts again.
+    void jusquALaPause(int tics) const
+    {
+        boucle()->setChecked(true);
+        page->btnEcrireLettreClick();
+        tic(tics);
+        QVERIFY(attente()->estActif());
+    }
     // A speed chosen in the list, as the teacher does.
     void choisirVitesse(int index) const
     {
@@ -510,10 +519,7 @@ void TestEcritureLettre::effacerPendantLaPause()
 {
     Banc banc(QStringLiteral("TFEcritureLettre2"));
     banc.ouvrir([&] {
-        banc.boucle()->setChecked(true);
-        banc.page->btnEcrireLettreClick();
-        banc.tic(52);
-        QVERIFY(banc.attente()->estActif());
+        banc.jusquALaPause(52);
         cliquer(banc.page.get(), QStringLiteral("btnEfface"));
         QVERIFY(!banc.attente()->estActif());
         QVERIFY(!banc.timer2()->estActif());
@@ -546,10 +552,7 @@ void TestEcritureLettre::fermeture()
 {
     Banc banc(QStringLiteral("TFEcritureLettre1"));
     banc.ouvrir([&] {
-        banc.boucle()->setChecked(true);
-        banc.page->btnEcrireLettreClick();
-        banc.tic(89);
-        QVERIFY(banc.attente()->estActif());
+        banc.jusquALaPause(89);
         QTest::mouseClick(banc.page->PanelPage, Qt::LeftButton, {}, QPoint(20, 20));
         cliquer(banc.page.get(), QStringLiteral("btnRetour"));
         QVERIFY(!banc.timer2()->estActif());
