@@ -22,7 +22,7 @@ dpkg-query -W -f='${Status}' libx11-dev 2>/dev/null | grep -q "install ok instal
 }
 
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLECON_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target bench_assombrissement bench_demarrage bench_fenetre_nue bench_dessin lecon >/dev/null || exit 0
+cmake --build "$build" -j3 --target bench_assombrissement bench_demarrage bench_fenetre_nue bench_dessin lecon >/dev/null || exit 0
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
   '$build/bench/bench_assombrissement' 2>/dev/null
   echo
