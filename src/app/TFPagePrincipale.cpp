@@ -54,7 +54,7 @@ TFPagePrincipale::TFPagePrincipale(Services &services) : Page(services, QStringL
     LabelLongueur = controle<QLabel>(QStringLiteral("LabelLongueur"));
     services.definirFermeture([this] { Close(); });
     // The letter pictures are part of the page itself, like its buttons'.
-    services.imagesListe = imagesLettres();
+    services.definirLectureImages(&imagesLettres);
     cablerBoutons();
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/PanneauBordure.h"
 
+#include "core/Images.h"
 #include "core/Polices.h"
 #include "help/CalqueFleches.h"
 #include "help/RessourcesAide.h"
@@ -10,7 +11,6 @@
 
 #include <QFontMetricsF>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -64,7 +64,7 @@ TFAide::TFAide(Services &services, const LigneAide &ligne)
         // The size from the file's header: the screenshot itself is decoded
         // when the page is first shown, not at start.
         const QString chemin = ressourceCapture(ligne.classe);
-        const QSize taille = QImageReader(chemin).size();
+        const QSize taille = taillePng(chemin);
         capture->setScaledContents(false);
         capture->definirChemin(chemin);
         capture->setGeometry(QRect(ligne.capture.topLeft(), taille.isValid() ? taille : ligne.capture.size()));

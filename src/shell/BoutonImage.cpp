@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/Images.h"
 #include "core/Polices.h"
 
 BoutonImage::BoutonImage(QWidget *parent) : QAbstractButton(parent)
@@ -31,7 +32,7 @@ void BoutonImage::charger() const
 {
     if (m_cheminImage.isEmpty())
         return;
-    m_image = QPixmap(m_cheminImage);
+    m_image = pixmapPng(m_cheminImage);
     m_cheminImage.clear();
 }
 

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <array>
 
+#include "core/Images.h"
+
 namespace {
 QHash<int, QCursor> &registre()
 {
@@ -47,7 +49,7 @@ QCursor chargerCurseur(const QString &nom)
     for (const auto &p : pointsChauds)
         if (nom == QLatin1String(p.nom))
             chaud = QPoint(p.x, p.y);
-    const QPixmap image(QStringLiteral(":/curseurs/%1.png").arg(nom));
+    const QPixmap image = pixmapPng(QStringLiteral(":/curseurs/%1.png").arg(nom));
     if (image.isNull())
         return QCursor(Qt::ArrowCursor);
     return QCursor(image, chaud.x(), chaud.y());

@@ -1,5 +1,7 @@
 #include "shell/ImageDifferee.h"
 
+#include "core/Images.h"
+
 #include <QPixmap>
 
 #include <utility>
@@ -21,7 +23,7 @@ void ImageDifferee::charger()
         return;
     const QString chemin = std::exchange(m_chemin, QString());
     if (pixmap().isNull())
-        setPixmap(QPixmap(chemin));
+        setPixmap(pixmapPng(chemin));
 }
 
 void ImageDifferee::showEvent(QShowEvent *event)

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QSet>
 
+#include <utility>
+
 #include "core/Fichiers.h"
 #include "core/Polices.h"
 #include "shell/BoiteErreur.h"
@@ -33,8 +35,15 @@ Services::~Services()
     definirAvertissementTroncature({});
 }
 
-QImage Services::imageListe(int numero) const
+void Services::definirLectureImages(std::function<QList<QImage>()> lire)
 {
+    m_lireImages = std::move(lire);
+}
+
+QImage Services::imageListe(int numero)
+{
+    if (imagesListe.isEmpty() && m_lireImages)
+        imagesListe = std::exchange(m_lireImages, {})();
     if (numero < 0 || numero >= imagesListe.size())
         return {};
     return imagesListe.at(numero).copy();

@@ -45,13 +45,16 @@ public:
     int CurseurSurligneur3 = 0;
     int CurseurSurligneur4 = 0;
     int CurseurSurligneur5 = 0;
-    // The six letter pictures, handed out as copies (see imageListe).
+    // The six letter pictures, handed out as copies (see imageListe). Read
+    // when a page first takes one, so building the windows decodes none.
     QList<QImage> imagesListe;
     // The font in which titles are measured (the main page's hidden label).
     QFont PoliceLongueur;
 
     // Copy of letter picture `numero` (0..5); a null image when there is none.
-    QImage imageListe(int numero) const;
+    QImage imageListe(int numero);
+    // Where imagesListe is read from, if it is still empty on first use.
+    void definirLectureImages(std::function<QList<QImage>()> lire);
 
     void AfficherTitre(QLabel *panneau, const QString &texte) const;
     void ColorerBouton(BoutonImage *bouton) const;
@@ -67,6 +70,7 @@ public:
 
 private:
     std::unique_ptr<Son> m_son;
+    std::function<QList<QImage>()> m_lireImages;
     bool m_aJoue = false;
     std::function<void()> m_fermer;
     QSet<QString> m_fichiersTronques;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLoggingCategory>
 
+#include "core/Images.h"
 #include "shell/Disposition.h"
 #include "writing/ImageLettre.h"
 
@@ -35,7 +36,7 @@ QList<QImage> imagesLettres()
     for (const char *lettre : {"majuscule", "minuscule"})
         for (const char *role : {"modele", "entrainement", "termine"}) {
             const QString chemin = QStringLiteral(":/writing/%1_%2.png").arg(QLatin1String(lettre), QLatin1String(role));
-            QImage image(chemin);
+            const QImage image = lirePng(chemin);
             if (image.isNull())
                 qCWarning(lcRessourcesEcriture) << "missing picture" << chemin;
             images.append(image);

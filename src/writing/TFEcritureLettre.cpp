@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 
+#include "core/Images.h"
 #include "core/writing/EncreLettre.h"
 #include "core/writing/VitessesTrace.h"
 #include "shell/BoutonImage.h"
@@ -54,7 +55,7 @@ TFEcritureLettre::TFEcritureLettre(Services &services, const VarianteEcriture &v
             m_comboVitesse->addItem(QString::fromUtf8(v.libelle));
     }
     if (m_imageRond)
-        m_imageRond->definirImage(QImage(QStringLiteral(":/writing/rond.png")));
+        m_imageRond->definirImage(lirePng(QStringLiteral(":/writing/rond.png")));
     creerPointsTrace();
 
     m_timer2 = new Minuteur(this, kVitessesTrace[kIndexVitesseNormale].intervalleMs);

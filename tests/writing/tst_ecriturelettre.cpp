@@ -158,6 +158,7 @@ class TestEcritureLettre : public QObject
 
 private slots:
     void imagesDeLaPagePrincipale();
+    void imagesLuesAuPremierUsage();
     void boucleAuPiedDuD();
     void pointsRonds();
     void caseTransparente_data();
@@ -204,6 +205,25 @@ void TestEcritureLettre::imagesDeLaPagePrincipale()
     for (int modele : {0, 3})
         QCOMPARE(services.imageListe(modele + 1).copy(0, 0, 301, 442).convertToFormat(QImage::Format_RGB32),
                  services.imageListe(modele).convertToFormat(QImage::Format_RGB32));
+}
+
+// The store is read once, when a page first takes a picture, not while the
+// windows are built at start.
+void TestEcritureLettre::imagesLuesAuPremierUsage()
+{
+    Services services;
+    int lectures = 0;
+    services.definirLectureImages([&] {
+        ++lectures;
+        return imagesLettres();
+    });
+    QCOMPARE(lectures, 0);
+    QCOMPARE(services.imageListe(4).size(), QSize(600, 442));
+    QCOMPARE(services.imageListe(0).size(), QSize(301, 442));
+    QCOMPARE(services.imagesListe.size(), 6);
+    QCOMPARE(lectures, 1);
+    QVERIFY(services.imageListe(6).isNull());
+    QCOMPARE(lectures, 1);
 }
 
 // The capital D's foot is a loop: on the finished letter the paper shows
@@ -686,7 +706,10 @@ void TestEcritureLettre::ouvertesParLaPagePrincipale()
     TFEcritureLettre *page = classe == u"TFEcritureLettre1" ? static_cast<TFEcritureLettre *>(FEcritureLettre1)
                                                              : FEcritureLettre2;
     QCOMPARE(page->classe(), classe);
-    QCOMPARE(programme.services().imagesListe.size(), 6);
+    // The main page's store hands out all six pictures (read on first use).
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(!programme.services().imageListe(i).isNull());
+    QVERIFY(programme.services().imageListe(6).isNull());
     bool vu = false;
     pendantAffichage(page, [&] {
         vu = true;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QByteArray;
+
+// The program's own pictures are all PNG. Naming the format and turning off
+// detection keeps Qt from loading and asking every image plugin first, which
+// the first picture of a run would otherwise pay for.
+QImage lirePng(const QString &chemin);
+QImage lirePng(const QByteArray &donnees);
+// Shared through the pixmap cache, like QPixmap(chemin).
+QPixmap pixmapPng(const QString &chemin);
+// From the file's header only.
+QSize taillePng(const QString &chemin);
