@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     CreerFenetres(services);
     TraceDemarrage::surPremierAffichage(FPagePrincipale);
     FPagePrincipale->show();
+    TraceDemarrage::etape(QStringLiteral("main page shown"));
     const int code = application.exec();
     DetruireFenetres();
     return code;

@@ -27,6 +27,7 @@ protected:
         if (e->type() != QEvent::Paint || cible != m_fenetre || m_dedans)
             return false;
         m_dedans = true;
+        TraceDemarrage::etape(QStringLiteral("first paint starts"));
         cible->event(e);
         TraceDemarrage::etape(QStringLiteral("first paint of ") + m_fenetre->objectName());
         cible->removeEventFilter(this);
