@@ -1,6 +1,7 @@
 #include "shell/Disposition.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -34,13 +35,27 @@ QHash<QString, Disposition::Fabrique> &fabriques()
     return f;
 }
 
+// The layouts name a few fonts many times over: each is built once, and its
+// copies share one font (and one lookup of the font files).
 QFont police(const QJsonObject &p)
 {
-    QFont f = ::police(p.value(u"famille").toString(QStringLiteral("Verdana")),
-                       p.value(u"points").toInt(8), p.value(u"gras").toBool());
-    if (p.contains(u"pixels"))
-        f.setPixelSize(p.value(u"pixels").toInt());
-    return f;
+    const QString famille = p.value(u"famille").toString(QStringLiteral("Verdana"));
+    const int points = p.value(u"points").toInt(8);
+    const bool gras = p.value(u"gras").toBool();
+    const int pixels = p.value(u"pixels").toInt(-1);
+    static QHash<QString, QFont> connues;
+    // No font may outlive the application's font cache.
+    if (connues.isEmpty() && QCoreApplication::instance())
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { connues.clear(); });
+    const QString cle = famille + u'/' + QString::number(points) + u'/' + QString::number(pixels) + (gras ? u'g' : u'n');
+    auto it = connues.constFind(cle);
+    if (it == connues.constEnd()) {
+        QFont f = ::police(famille, points, gras);
+        if (pixels >= 0)
+            f.setPixelSize(pixels);
+        it = connues.insert(cle, f);
+    }
+    return *it;
 }
 
 Qt::Alignment alignement(const QString &a)
