@@ -14,7 +14,6 @@
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -146,11 +145,6 @@ void TFDicteeClavier::retour()
 {
     ReinitialiserDictee();
     Close();
-}
-
-Fenetre *TFDicteeClavier::pageAide() const
-{
-    return Registre::fenetre(QLatin1String(m_variante.aide));
 }
 
 bool TFDicteeClavier::toucheAvant(QKeyEvent *touche)

@@ -50,7 +50,7 @@ protected:
     void preparer() override;
     void FormActivate() override;
     void FormClose() override;
-    Fenetre *pageAide() const override;
+    QString cleAide() const override;
 
 private:
     void cabler();
