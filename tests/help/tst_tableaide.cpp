@@ -98,9 +98,8 @@ void TestTableAide::textesDelicats_data()
     QTest::addColumn<QString>("classe");
     QTest::addColumn<int>("bulle");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("two blanks after the comma")
-        << "TFAIDEPagePrincipale" << 4
-        << " pour quitter la leçon,  bouton\n présent sur toutes les pages \n du logiciel\n";
+    // The main page's callout with two blanks after its comma is checked
+    // on the page itself (tst_pagesaide).
     QTest::newRow("the resolution's times sign")
         << "TFAIDEParam" << 4 << " la résolution minimale est de 1024 × 768 pixels\n pour l'utilisation du programme";
     // Accents mended, every other word as written.
