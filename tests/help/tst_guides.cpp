@@ -342,7 +342,8 @@ void TestGuides::typographieFrancaise_data()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QTextDocument d;
         QVERIFY(LecteurRtf().lire(f.readAll(), d));
-        QTest::newRow(qPrintable(nom)) << d.toPlainText().split(u'\n');
+        // The raw text: the plain text turns no-break spaces into blanks.
+        QTest::newRow(qPrintable(nom)) << d.toRawText().split(QChar::ParagraphSeparator);
     }
     QStringList bulles;
     for (const LigneAide &l : tableAide())

@@ -323,7 +323,9 @@ void TestPagesTexte::guideEtAideGardentLaPage()
     ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
     auto page = construire(programme.services(), classe);
     FenetreTemoin temoin;
+    // A guide is found by its name, a help page as the help of its opener.
     Registre::enregistrer(ouverte, &temoin);
+    Registre::enregistrerAide(classe, &temoin);
     pendantAffichage(page.get(), [&] {
         cliquer(page.get(), QStringLiteral("btnScrollBas"));
         cliquer(page.get(), QStringLiteral("btnEdit"));

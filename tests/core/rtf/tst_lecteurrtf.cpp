@@ -156,9 +156,10 @@ void TestLecteurRtf::paragraphe_data()
         << QList<qreal>{};
     QTest::newRow("à droite") << QByteArray("{\\rtf1\\qr a}") << 0 << int(Qt::AlignRight) << 0.0 << 0.0 << 0.0 << simple
                               << 0.0 << QList<qreal>{};
+    // The first line's tab stops at the left indent.
     QTest::newRow("liste: retrait négatif de première ligne")
         << QByteArray("{\\rtf1\\fi-360\\li360 a}") << 0 << int(Qt::AlignLeft) << 24.0 << 0.0 << -24.0 << simple << 0.0
-        << QList<qreal>{};
+        << QList<qreal>{24.0};
     QTest::newRow("interligne 1,5") << QByteArray("{\\rtf1\\sl360\\slmult1 a}") << 0 << int(Qt::AlignLeft) << 0.0 << 0.0
                                     << 0.0 << proportion << 150.0 << QList<qreal>{};
     QTest::newRow("interligne 1,65") << QByteArray("{\\rtf1\\sl396\\slmult1 a}") << 0 << int(Qt::AlignLeft) << 0.0 << 0.0
@@ -180,7 +181,7 @@ void TestLecteurRtf::paragraphe_data()
                                            << simple << 0.0 << QList<qreal>{};
     QTest::newRow("retraits énormes bornés")
         << QByteArray("{\\rtf1\\li99999999999\\ri-5\\fi-99999999 a}") << 0 << int(Qt::AlignLeft) << 960.0 << 0.0 << -960.0
-        << simple << 0.0 << QList<qreal>{};
+        << simple << 0.0 << QList<qreal>{960.0};
 }
 
 void TestLecteurRtf::paragraphe()
@@ -299,7 +300,7 @@ void TestLecteurRtf::retraitSuspenduAligneLeTiret()
     // A list item as word processors lay it out: the first line starts 24
     // pixels left of the others, and its tab reaches the left indent, so the
     // dash stands where the wrapped lines start.
-    std::unique_ptr<QTextDocument> d(lire("{\\rtf1\\fi-360\\li360\\tx200 \\tab - un deux trois quatre cinq six sept "
+    std::unique_ptr<QTextDocument> d(lire("{\\rtf1\\fi-360\\li360 \\tab - un deux trois quatre cinq six sept "
                                           "huit neuf dix onze douze treize quatorze quinze seize}"));
     d->setTextWidth(220);
     d->documentLayout()->documentSize(); // lays the document out
@@ -308,8 +309,8 @@ void TestLecteurRtf::retraitSuspenduAligneLeTiret()
     QVERIFY(mise->lineCount() >= 2);
     const QTextLine premiere = mise->lineAt(0), seconde = mise->lineAt(1);
     const int tiret = b.text().indexOf(u'-');
-    const qreal xTiret = premiere.x() + premiere.cursorToX(tiret);
-    const qreal xSeconde = seconde.x() + seconde.cursorToX(seconde.textStart());
+    const qreal xTiret = premiere.cursorToX(tiret);
+    const qreal xSeconde = seconde.cursorToX(seconde.textStart());
     QVERIFY2(qAbs(xTiret - xSeconde) < 0.5, qPrintable(QStringLiteral("%1 / %2").arg(xTiret).arg(xSeconde)));
 }
 
