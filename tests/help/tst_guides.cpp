@@ -84,6 +84,8 @@ private slots:
     void typographieFrancaise_data();
     void typographieFrancaise();
     void siteDuMinisterePourCeQuIlEst();
+    void tiretsAlignes_data();
+    void tiretsAlignes();
 };
 
 void TestGuides::pages_data()
@@ -389,6 +391,34 @@ void TestGuides::siteDuMinisterePourCeQuIlEst()
     QVERIFY(site.isValid());
     QVERIFY2(site.text().contains(QStringLiteral("portail")), qPrintable(site.text()));
     QVERIFY2(!doc->toPlainText().contains(QStringLiteral("chaque leçon")), qPrintable(site.text()));
+}
+
+void TestGuides::tiretsAlignes_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::newRow("textes") << "TFGuideTextes";
+    QTest::newRow("dictée") << "TFGuideDictee";
+}
+
+void TestGuides::tiretsAlignes()
+{
+    // Each list item's dash stands where its wrapped lines start.
+    QFETCH(QString, classe);
+    ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
+    auto page = construire(programme.services(), classe);
+    QTextDocument *doc = page->wwDBRichEdit1->document();
+    doc->setTextWidth(page->wwDBRichEdit1->viewport()->width());
+    doc->documentLayout()->documentSize(); // lays the document out
+    int items = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().startsWith(QStringLiteral("\t-")) || b.layout()->lineCount() < 2)
+            continue;
+        const qreal tiret = b.layout()->lineAt(0).cursorToX(1);
+        const QTextLine seconde = b.layout()->lineAt(1);
+        QVERIFY2(qAbs(tiret - seconde.cursorToX(seconde.textStart())) < 0.5, qPrintable(b.text().left(30)));
+        ++items;
+    }
+    QVERIFY(items >= 3);
 }
 
 QTEST_MAIN(TestGuides)
