@@ -17,7 +17,6 @@
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -175,11 +174,6 @@ void TFDicteeClavier::retour()
 {
     ReinitialiserDictee();
     Close();
-}
-
-Fenetre *TFDicteeClavier::pageAide() const
-{
-    return Registre::fenetre(QLatin1String(m_variante.aide));
 }
 
 bool TFDicteeClavier::toucheAvant(QKeyEvent *touche)

@@ -109,10 +109,10 @@ void TFDicteeManuscriteMAM::FormClose()
     }
 }
 
-Fenetre *TFDicteeManuscriteMAM::pageAide() const
+QString TFDicteeManuscriteMAM::cleAide() const
 {
-    return Registre::fenetre(ModeEntiere ? QStringLiteral("TFAIDEPageDicteeManuscriteEntiere")
-                                         : QStringLiteral("TFAIDEPageDicteeManuscrite"));
+    // The whole dictation has its own help.
+    return ModeEntiere ? classe() + QStringLiteral(".ModeEntiere") : classe();
 }
 
 void TFDicteeManuscriteMAM::devantApresOutils()
