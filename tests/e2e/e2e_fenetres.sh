@@ -51,13 +51,15 @@ verifier_cadre() { # window name kind functions decorations [owner]
 }
 etat() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 est_etat() { [[ "$(etat "$1")" == "$2" ]]; }
-dialogue_visible() {
+# The visible window of the program with that inside width.
+fenetre_de_largeur() {
   local w
   for w in $(fenetres_visibles); do
-    xwininfo -id "$w" | grep -q 'Width: 318' && { echo "$w"; return 0; }
+    xwininfo -id "$w" | grep -q "Width: $1\$" && { echo "$w"; return 0; }
   done
   return 1
 }
+dialogue_visible() { fenetre_de_largeur 318; }
 # The frame's centre, from the inside's place and the frame's extents.
 centre_du_cadre() {
   local x y l r t b
@@ -84,18 +86,11 @@ touche Escape
 tant_que_pas 10 test "$(pixel 60 420)" != "255,253,246" || echec "page 31 does not close"
 
 # The settings dialog: a tool window of the main page with a close box only.
-fenetre_de_largeur() {
-  local w
-  for w in $(fenetres_visibles); do
-    xwininfo -id "$w" | grep -q "Width: $1\$" && { echo "$w"; return 0; }
-  done
-  return 1
-}
 cliquer 91 675
 tant_que_pas 10 fenetre_de_largeur 413 >/dev/null || echec "no settings dialog"
 verifier_cadre "$(fenetre_de_largeur 413)" "the settings dialog" UTILITY 0x24 0xa "$principale"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-param.png" 2>/dev/null
-touche Escape 640 400
+touche Escape
 tant_que_pas 10 test -z "$(fenetre_de_largeur 413)" || echec "Esc does not close the settings dialog"
 attendre_pixel 1100 400 "0,128,0" || echec "the pages stay dimmed after the settings dialog"
 
@@ -137,10 +132,10 @@ attendre_pixel 1100 400 "0,64,0" || echec "the reading is not dimmed under the q
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-assombrie.png" 2>/dev/null
 tant_que_pas 10 assombrie_a_moitie "$travail/ecran.miff" ||
   echec "the dimmed reading is not the screen darkened: $(compare -metric AE -fuzz 1% "$travail/moitie.miff" "$travail/assombrie.miff" null: 2>&1) pixels differ"
-touche Escape 640 400
+touche Escape
 tant_que_pas 10 test -z "$(dialogue_visible)" || echec "\"non\" does not close the quit question"
 attendre_pixel 1100 400 "0,128,0" || echec "the reading stays dimmed after \"non\""
-touche Escape 640 300
+touche Escape
 attendre_pixel 500 500 "255,255,255" || echec "Esc does not return to the words page"
 cliquer 959 678
 attendre_pixel 500 50 "$page30" || echec "the back arrow does not return to the main page"
@@ -193,9 +188,9 @@ verifier_cadre "$boite" "the error box" DIALOG 0x24 0x1a
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-erreur.png" 2>/dev/null
 touche Return
 attendre_pixel 1100 400 "255,0,0" || echec "the main page does not follow the error box"
-touche Escape 1100 400
+touche Escape
 tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog after the error box"
-touche Return 640 400
+touche Return
 attendre_fin "$pid"
 code=$?
 [[ $code -eq 0 ]] || echec "exit code $code after the error box"

@@ -171,6 +171,18 @@ void TestCommandes::survolOublieQuandLaFenetreSeCache()
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
 
+    // A window opened over it ("page 31" opening page 31): the pointer is
+    // on that one now.
+    QTest::mouseMove(&fenetre, QPoint(40, 30));
+    QTRY_COMPARE(face(bouton), QColor(Qt::red));
+    QWidget dessus;
+    dessus.setWindowModality(Qt::ApplicationModal);
+    dessus.setGeometry(fenetre.geometry());
+    dessus.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dessus));
+    QTRY_COMPARE(face(bouton), QColor(Qt::white));
+    dessus.hide();
+
     // Hovered again, both take it as a new entry.
     QTest::mouseMove(&fenetre, QPoint(40, 30));
     QTRY_COMPARE(face(bouton), QColor(Qt::red));
