@@ -9,7 +9,6 @@
 #include "core/dictation/CaracteresDictee.h"
 #include "core/Chemins.h"
 #include "core/dictation/FichiersDictee.h"
-#include "dictation/RessourcesDictees.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
@@ -27,7 +26,7 @@ constexpr int k_dureeVisage = 1000;
 } // namespace
 
 TFDicteeClavier::TFDicteeClavier(Services &services, const VarianteDicteeClavier &variante)
-    : Page(services, avecRessourcesDictees(QLatin1String(variante.classe))), m_variante(variante)
+    : Page(services, QLatin1String(variante.classe)), m_variante(variante)
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_memo = controle<QPlainTextEdit>(QStringLiteral("MemoDictee"));

@@ -8,7 +8,6 @@
 #include "core/dictation/FichiersDictee.h"
 #include "core/ListeItems.h"
 #include "core/dictation/SonsDictee.h"
-#include "dictation/RessourcesDictees.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
@@ -23,7 +22,7 @@ constexpr int k_hautAccueil = 89;
 } // namespace
 
 TFDicteeManuscriteMAM::TFDicteeManuscriteMAM(Services &services)
-    : Page(services, avecRessourcesDictees(QStringLiteral("TFDicteeManuscriteMAM")))
+    : Page(services, QStringLiteral("TFDicteeManuscriteMAM"))
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_panelDictee = controle<QFrame>(QStringLiteral("PanelDictee"));

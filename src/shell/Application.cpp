@@ -5,12 +5,6 @@
 
 #include "core/Polices.h"
 
-static void initialiserRessources()
-{
-    Q_INIT_RESOURCE(layouts);
-    Q_INIT_RESOURCE(images);
-}
-
 void preparerPlateforme()
 {
     // Under Wayland a program can neither raise itself for a second start nor
@@ -21,7 +15,6 @@ void preparerPlateforme()
 
 void preparerApplication(QApplication &)
 {
-    initialiserRessources();
     // Text a pupil may read is drawn letter by letter, also in a control
     // whose layout gives no font of its own.
     QApplication::setFont(sansLigatures(QApplication::font()));

@@ -2,6 +2,6 @@
 
 class QApplication;
 
-// Prepares the application object: fonts, resources, the X11 platform choice.
+// Prepares the application object: fonts, the X11 platform choice.
 void preparerPlateforme();
 void preparerApplication(QApplication &application);
