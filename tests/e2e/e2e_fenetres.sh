@@ -7,17 +7,7 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
-trap 'rm -rf "$programme"; [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null' EXIT
-
-# Polls a condition (a command) for up to $1 seconds.
-tant_que_pas() {
-  local fin=$((SECONDS + $1)); shift
-  until "$@"; do
-    (( SECONDS < fin )) || return 1
-    sleep 0.2
-  done
-}
+preparer_programme "$1"
 
 fenetres_visibles() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
 # Visible windows a task bar lists: those not marked "skip taskbar".
@@ -46,12 +36,10 @@ centre_du_cadre() {
   echo "$(( x - l + (l + 318 + r) / 2 )) $(( y - t + (t + 172 + b) / 2 ))"
 }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-tant_que_pas 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
-"$programme/lecon" &
-pid=$!
-attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
+lancer openbox >/dev/null 2>&1
+attendre "$DELAI" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
+lancer "$programme/lecon"
+attendre_demarrage 1100 400 "0,128,0" || echec "the main page is not shown"
 principale=$(fenetres_visibles | head -n 1)
 
 # Page 31 over the main page: still one task bar entry.
@@ -59,11 +47,11 @@ cliquer 931 674
 attendre_pixel 60 420 "255,253,246" || echec "page 31 is not shown"
 [[ $(entrees_barre) -eq 1 ]] || echec "$(entrees_barre) task bar entries with page 31 open"
 touche Escape
-tant_que_pas 10 test "$(pixel 60 420)" != "255,253,246" || echec "page 31 does not close"
+attendre "$DELAI" eval '! pixel_est 60 420 "255,253,246"' || echec "page 31 does not close"
 
 # The quit dialog, twice: same place, its frame centred on the screen.
 touche Escape
-tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog"
+attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog"
 dialogue=$(dialogue_visible)
 [[ -z "$(xprop -id "$dialogue" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')" ]] ||
   echec "the quit dialog's title is not empty: $(xprop -id "$dialogue" _NET_WM_NAME)"
@@ -74,21 +62,22 @@ centre_a_lecran() {
   read -r cx cy <<< "$(centre_du_cadre "$dialogue")"
   (( cx >= 638 && cx <= 642 && cy >= 398 && cy <= 402 ))
 }
-tant_que_pas 10 centre_a_lecran || echec "frame centred at $(centre_du_cadre "$dialogue"), not 640 400"
+attendre "$DELAI" centre_a_lecran || echec "frame centred at $(centre_du_cadre "$dialogue"), not 640 400"
 premiere=$(centre_du_cadre "$dialogue")
 touche Escape
-tant_que_pas 10 test -z "$(dialogue_visible)" || echec "\"non\" does not close the dialog"
+attendre "$DELAI" eval '! dialogue_visible >/dev/null' || echec "\"non\" does not close the dialog"
 touche Escape
-tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog the second time"
-tant_que_pas 10 test "$(centre_du_cadre "$dialogue")" == "$premiere" ||
+attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog the second time"
+meme_place() { [[ "$(centre_du_cadre "$dialogue")" == "$premiere" ]]; }
+attendre "$DELAI" meme_place ||
   echec "the dialog moved between showings: $premiere, then $(centre_du_cadre "$dialogue")"
 
 # Minimised alone by the window manager, it takes the program along...
 xdotool windowminimize "$dialogue"
-tant_que_pas 10 est_etat "$principale" Iconic || echec "the main page stays on screen under a minimised dialog"
+attendre "$DELAI" est_etat "$principale" Iconic || echec "the main page stays on screen under a minimised dialog"
 # ...and the task bar entry brings everything back, the dialog in front.
 xdotool windowactivate "$principale"
-tant_que_pas 10 est_etat "$dialogue" Normal || echec "the dialog does not come back with the main page"
+attendre "$DELAI" est_etat "$dialogue" Normal || echec "the dialog does not come back with the main page"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres.png" 2>/dev/null
 attendre_pixel 1100 400 "0,64,0" || echec "the pages are not dimmed under the restored dialog"
 touche Return
