@@ -16,14 +16,14 @@ struct VarianteDicteeClavier
 
 namespace Variantes {
 
-inline constexpr VarianteDicteeClavier DicteeMots{
+inline constexpr VarianteDicteeClavier DicteeM{
     .classe = "TFDicteeM",
     .texteEntier = false,
     .hautAccueil = 89,
     .aide = "TFAIDEPageDicteeMotsClavier",
 };
 
-inline constexpr VarianteDicteeClavier DicteeEntiere{
+inline constexpr VarianteDicteeClavier DicteeMAM{
     .classe = "TFDicteeMAM",
     .texteEntier = true,
     .hautAccueil = 33,

@@ -84,6 +84,9 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
     if (type == u"Bouton") {
         auto *b = new BoutonImage(parent);
         b->setAutoRepeat(d.value(u"repetition").toBool());
+        b->definirTransparent(d.value(u"transparent").toBool());
+        if (d.value(u"coteImage").toString() == u"droite")
+            b->definirCoteImage(BoutonImage::CoteImage::Droite);
         if (d.contains(u"image"))
             b->definirImageDifferee(cheminImage(d));
         return b;
