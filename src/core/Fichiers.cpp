@@ -156,14 +156,6 @@ ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite)
     return contenu;
 }
 
-QByteArray lireFichier(const QString &chemin)
-{
-    ContenuFichier contenu = lireFichierBorne(chemin, Bornes::octets);
-    if (contenu.tronque)
-        signalerTroncature(chemin);
-    return std::move(contenu.octets);
-}
-
 QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque, qsizetype maxLignes,
                           qsizetype maxCaracteres)
 {

@@ -43,10 +43,6 @@ struct ContenuFichier
 // for it: the lesson never blocks on a file. Throws ErreurExecution.
 ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite);
 
-// The file's content up to Bornes::octets; a longer file is cut there and
-// reported once through signalerTroncature.
-QByteArray lireFichier(const QString &chemin);
-
 // The lines of what was read, bounded by Bornes; *tronque tells whether
 // anything was left out (the read itself cut, more lines, longer lines).
 // Other bounds are for the fuzz tests, which try every edge at a small scale.

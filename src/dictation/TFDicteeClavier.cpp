@@ -12,7 +12,7 @@
 #include "core/dictation/SonsDictee.h"
 #include "core/ListeItems.h"
 #include "dictation/EcouteParItem.h"
-#include "dictation/RessourcesDictees.h"
+
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
@@ -29,7 +29,7 @@ constexpr int k_dureeVisage = 1000;
 } // namespace
 
 TFDicteeClavier::TFDicteeClavier(Services &services, const VarianteDicteeClavier &variante)
-    : Page(services, avecRessourcesDictees(QLatin1String(variante.classe))), m_variante(variante)
+    : Page(services, QLatin1String(variante.classe)), m_variante(variante)
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_memo = controle<QPlainTextEdit>(QStringLiteral("MemoDictee"));

@@ -6,7 +6,7 @@
 #include "core/Chemins.h"
 #include "core/dictation/FichiersDictee.h"
 #include "dictation/EcouteParItem.h"
-#include "dictation/RessourcesDictees.h"
+
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
@@ -21,7 +21,7 @@ constexpr int k_hautAccueil = 89;
 } // namespace
 
 TFDicteeManuscriteMAM::TFDicteeManuscriteMAM(Services &services)
-    : Page(services, avecRessourcesDictees(QStringLiteral("TFDicteeManuscriteMAM")))
+    : Page(services, QStringLiteral("TFDicteeManuscriteMAM"))
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_panelDictee = controle<QFrame>(QStringLiteral("PanelDictee"));

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/Ajustement.h"
-#include "dictation/RessourcesDictees.h"
 #include "dictation/TFPagePrepDictee1.h"
 #include "dictation/TFPagePrepDictee2.h"
 #include "dictation/TFPagePrepDictee3.h"
@@ -26,7 +25,7 @@ void ajusterLegende(BoutonImage *bouton)
 
 } // namespace
 
-TFPageDictees::TFPageDictees(Services &services) : Page(services, avecRessourcesDictees(QStringLiteral("TFPageDictees")))
+TFPageDictees::TFPageDictees(Services &services) : Page(services, QStringLiteral("TFPageDictees"))
 {
     const auto brancher = [this](const char *nom, auto ouvreur) {
         if (auto *b = controle<BoutonImage>(QLatin1String(nom)))

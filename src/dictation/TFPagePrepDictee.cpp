@@ -5,7 +5,6 @@
 #include "core/Chemins.h"
 #include "core/dictation/FichiersDictee.h"
 #include "core/ListeItems.h"
-#include "dictation/RessourcesDictees.h"
 #include "dictation/TFDicteeM.h"
 #include "dictation/TFDicteeMAM.h"
 #include "dictation/TFDicteeManuscriteMAM.h"
@@ -26,7 +25,7 @@ constexpr int k_hautAccueil = 112;
 } // namespace
 
 TFPagePrepDictee::TFPagePrepDictee(Services &services, const VariantePrepDictee &variante)
-    : Page(services, avecRessourcesDictees(QLatin1String(variante.classe))), m_variante(variante)
+    : Page(services, QLatin1String(variante.classe)), m_variante(variante)
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_labelTexte = controle<Etiquette>(QStringLiteral("labelTexte"));

@@ -5,7 +5,6 @@
 #include "core/Ajustement.h"
 #include "core/Polices.h"
 #include "help/CalqueFleches.h"
-#include "help/RessourcesAide.h"
 #include "shell/Fond.h"
 #include "shell/ImageDifferee.h"
 
@@ -61,7 +60,7 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const
 } // namespace
 
 TFAide::TFAide(Services &services, const LigneAide &ligne)
-    : Page(services, classeAvecRessources(QStringLiteral("TFAide"))), m_ligne(ligne)
+    : Page(services, QStringLiteral("TFAide")), m_ligne(ligne)
 {
     setObjectName(ligne.classe);
 

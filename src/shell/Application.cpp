@@ -7,12 +7,6 @@
 
 #include "core/Polices.h"
 
-static void initialiserRessources()
-{
-    Q_INIT_RESOURCE(layouts);
-    Q_INIT_RESOURCE(images);
-}
-
 void preparerPlateforme()
 {
     // Under Wayland a program can neither raise itself for a second start nor
@@ -29,7 +23,6 @@ void preparerPlateforme()
 
 void preparerApplication(QApplication &application)
 {
-    initialiserRessources();
     // The stock dialogs (the colour dialog of the settings) in French, as the
     // lesson: Qt's own catalogue for its widgets, that one file only.
     auto *traduction = new QTranslator(&application);

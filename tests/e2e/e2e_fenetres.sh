@@ -9,18 +9,9 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
+preparer_programme "$1"
 travail=$(mktemp -d)
-trap 'rm -rf "$programme" "$travail"; [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null' EXIT
-
-# Polls a condition (a command) for up to $1 seconds.
-tant_que_pas() {
-  local fin=$((SECONDS + $1)); shift
-  until "$@"; do
-    (( SECONDS < fin )) || return 1
-    sleep 0.2
-  done
-}
+a_supprimer "$travail"
 
 fenetres_visibles() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
 # Visible windows a task bar lists: those not marked "skip taskbar".
@@ -69,12 +60,10 @@ centre_du_cadre() {
   echo "$(( x - l + (l + 318 + r) / 2 )) $(( y - t + (t + 172 + b) / 2 ))"
 }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-tant_que_pas 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
-"$programme/lecon" &
-pid=$!
-attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
+lancer openbox >/dev/null 2>&1
+attendre "$DELAI" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
+lancer "$programme/lecon"
+attendre_demarrage 1100 400 "0,128,0" || echec "the main page is not shown"
 principale=$(fenetres_visibles | head -n 1)
 page30=$(pixel 500 50)
 
@@ -83,15 +72,15 @@ cliquer 931 674
 attendre_pixel 60 420 "255,253,246" || echec "page 31 is not shown"
 [[ $(entrees_barre) -eq 1 ]] || echec "$(entrees_barre) task bar entries with page 31 open"
 touche Escape
-tant_que_pas 10 test "$(pixel 60 420)" != "255,253,246" || echec "page 31 does not close"
+attendre "$DELAI" eval '! pixel_est 60 420 "255,253,246"' || echec "page 31 does not close"
 
 # The settings dialog: a tool window of the main page with a close box only.
 cliquer 91 675
-tant_que_pas 10 fenetre_de_largeur 413 >/dev/null || echec "no settings dialog"
+attendre "$DELAI" fenetre_de_largeur 413 >/dev/null || echec "no settings dialog"
 verifier_cadre "$(fenetre_de_largeur 413)" "the settings dialog" UTILITY 0x24 0xa "$principale"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-param.png" 2>/dev/null
 touche Escape
-tant_que_pas 10 test -z "$(fenetre_de_largeur 413)" || echec "Esc does not close the settings dialog"
+attendre "$DELAI" test -z "$(fenetre_de_largeur 413)" || echec "Esc does not close the settings dialog"
 attendre_pixel 1100 400 "0,128,0" || echec "the pages stay dimmed after the settings dialog"
 
 # A reading scrolled down three times and back with "recentrer": the quit
@@ -115,25 +104,25 @@ attendre_pixel 500 50 "0,128,0" || echec "the words page is not shown"
 cliquer 531 678
 attendre_pixel 500 500 "0,128,0" || echec "the reading page is not shown"
 cliquer 770 674 # "commencer"
-tant_que_pas 10 eval '[[ "$(texte_du_travail)" != 0x0+* ]]' || echec "\"commencer\" shows no item"
+attendre "$DELAI" eval '[[ "$(texte_du_travail)" != 0x0+* ]]' || echec "\"commencer\" shows no item"
 chez_soi=$(texte_du_travail)
 read -r _ y0 < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<< "$chez_soi")
 for i in 1 2 3; do
   cliquer 842 675
-  tant_que_pas 10 eval '[[ "$(texte_du_travail)" == *+$((y0 + 20 * i)) ]]' ||
+  attendre "$DELAI" eval '[[ "$(texte_du_travail)" == *+$((y0 + 20 * i)) ]]' ||
     echec "scroll $i: the item is at $(texte_du_travail), from $chez_soi"
 done
 cliquer 880 675 # "recentrer"
-tant_que_pas 10 texte_est "$chez_soi" || echec "\"recentrer\" leaves the item at $(texte_du_travail)"
+attendre "$DELAI" texte_est "$chez_soi" || echec "\"recentrer\" leaves the item at $(texte_du_travail)"
 import -window root -crop $ZONE +repage "$travail/ecran.miff" 2>/dev/null
 cliquer 21 675 # quit
-tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit question over the reading"
+attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit question over the reading"
 attendre_pixel 1100 400 "0,64,0" || echec "the reading is not dimmed under the quit question"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-assombrie.png" 2>/dev/null
-tant_que_pas 10 assombrie_a_moitie "$travail/ecran.miff" ||
+attendre "$DELAI" assombrie_a_moitie "$travail/ecran.miff" ||
   echec "the dimmed reading is not the screen darkened: $(compare -metric AE -fuzz 1% "$travail/moitie.miff" "$travail/assombrie.miff" null: 2>&1) pixels differ"
 touche Escape
-tant_que_pas 10 test -z "$(dialogue_visible)" || echec "\"non\" does not close the quit question"
+attendre "$DELAI" test -z "$(dialogue_visible)" || echec "\"non\" does not close the quit question"
 attendre_pixel 1100 400 "0,128,0" || echec "the reading stays dimmed after \"non\""
 touche Escape
 attendre_pixel 500 500 "255,255,255" || echec "Esc does not return to the words page"
@@ -142,7 +131,7 @@ attendre_pixel 500 50 "$page30" || echec "the back arrow does not return to the 
 
 # The quit dialog, twice: same place, its frame centred on the screen.
 touche Escape
-tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog"
+attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog"
 dialogue=$(dialogue_visible)
 verifier_cadre "$dialogue" "the quit dialog" DIALOG 0x4 0xa "$principale"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-quitter.png" 2>/dev/null
@@ -155,21 +144,22 @@ centre_a_lecran() {
   read -r cx cy <<< "$(centre_du_cadre "$dialogue")"
   (( cx >= 638 && cx <= 642 && cy >= 398 && cy <= 402 ))
 }
-tant_que_pas 10 centre_a_lecran || echec "frame centred at $(centre_du_cadre "$dialogue"), not 640 400"
+attendre "$DELAI" centre_a_lecran || echec "frame centred at $(centre_du_cadre "$dialogue"), not 640 400"
 premiere=$(centre_du_cadre "$dialogue")
 touche Escape
-tant_que_pas 10 test -z "$(dialogue_visible)" || echec "\"non\" does not close the dialog"
+attendre "$DELAI" eval '! dialogue_visible >/dev/null' || echec "\"non\" does not close the dialog"
 touche Escape
-tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog the second time"
-tant_que_pas 10 test "$(centre_du_cadre "$dialogue")" == "$premiere" ||
+attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog the second time"
+meme_place() { [[ "$(centre_du_cadre "$dialogue")" == "$premiere" ]]; }
+attendre "$DELAI" meme_place ||
   echec "the dialog moved between showings: $premiere, then $(centre_du_cadre "$dialogue")"
 
 # Minimised alone by the window manager, it takes the program along...
 xdotool windowminimize "$dialogue"
-tant_que_pas 10 est_etat "$principale" Iconic || echec "the main page stays on screen under a minimised dialog"
+attendre "$DELAI" est_etat "$principale" Iconic || echec "the main page stays on screen under a minimised dialog"
 # ...and the task bar entry brings everything back, the dialog in front.
 xdotool windowactivate "$principale"
-tant_que_pas 10 est_etat "$dialogue" Normal || echec "the dialog does not come back with the main page"
+attendre "$DELAI" est_etat "$dialogue" Normal || echec "the dialog does not come back with the main page"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres.png" 2>/dev/null
 attendre_pixel 1100 400 "0,64,0" || echec "the pages are not dimmed under the restored dialog"
 touche Return
@@ -182,14 +172,14 @@ code=$?
 printf '40\r\n30\r\n255\r\nabc\r\n16777215\r\n' > "$programme/param.ini"
 "$programme/lecon" &
 pid=$!
-tant_que_pas 15 eval '[[ -n "$(fenetres_visibles)" ]]' || echec "no error box for a bad param.ini"
+attendre "$DELAI" eval '[[ -n "$(fenetres_visibles)" ]]' || echec "no error box for a bad param.ini"
 boite=$(fenetres_visibles | head -n 1)
 verifier_cadre "$boite" "the error box" DIALOG 0x24 0x1a
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-erreur.png" 2>/dev/null
 touche Return
 attendre_pixel 1100 400 "255,0,0" || echec "the main page does not follow the error box"
 touche Escape
-tant_que_pas 10 dialogue_visible >/dev/null || echec "no quit dialog after the error box"
+attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog after the error box"
 touche Return
 attendre_fin "$pid"
 code=$?

@@ -1,6 +1,4 @@
-#include "dictation/RessourcesDictees.h"
 #include "help/TableAide.h"
-#include "writing/RessourcesEcriture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,23 +9,12 @@
 
 #include "Dispositions.h"
 
-// The layouts of the pages live in the foundation's resources and in those of
-// the page folders.
-static void chargerDispositions()
-{
-    Q_INIT_RESOURCE(layouts);
-    Q_INIT_RESOURCE(textes);
-    avecRessourcesDictees(QString());
-    preparerRessourcesEcriture();
-}
-
 // The fifteen rows against the help pages' own numbers, and the arrows
 // against the layouts of the pages they point into.
 class TestTableAide : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { chargerDispositions(); }
     void lignes_data();
     void lignes();
     void textesDelicats_data();
