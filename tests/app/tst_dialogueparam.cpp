@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 
 #include "Outils.h"
