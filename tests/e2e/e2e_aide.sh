@@ -30,12 +30,8 @@ attendre_pixel 960 60 "255,255,255" || echec "the panel is not at 0, 0"
 ouvrir_parametrage() {
   cliquer "$1" "$2"
   attendre_pixel 1500 900 "$3" || echec "the pages are not dimmed under the settings"
-  local fin=$((SECONDS + 10)) id=""
-  while [[ -z "$id" ]] && (( SECONDS < fin )); do
-    id=$(xdotool search --onlyvisible --name '^param' 2>/dev/null | head -n 1)
-    sleep 0.2
-  done
-  [[ -n "$id" ]] || echec "no settings dialog"
+  local id
+  id=$(attendre_fenetre '^param') || echec "no settings dialog"
   eval "$(xdotool getwindowgeometry --shell "$id")"
   dx=$X dy=$Y
   (( dx == (1920 - 413) / 2 && dy == (1080 - 458) / 2 )) || echec "the dialog is not centred ($dx, $dy)"

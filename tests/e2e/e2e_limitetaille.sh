@@ -24,12 +24,7 @@ pid=$!
 attendre_pixel 1100 400 "0,128,0" || echec "no main page under a 16-byte file-size limit"
 cliquer 90 674
 attendre_pixel 1100 400 "0,64,0" || echec "the pages are not dimmed under the settings"
-fin=$((SECONDS + DELAI)) id=""
-while [[ -z "$id" ]] && (( SECONDS < fin )); do
-  id=$(xdotool search --onlyvisible --name '^param' 2>/dev/null | head -n 1)
-  sleep 0.2
-done
-[[ -n "$id" ]] || echec "no settings dialog"
+id=$(attendre_fenetre '^param') || echec "no settings dialog"
 eval "$(xdotool getwindowgeometry --shell "$id")"
 avant=$(fenetres)
 cliquer $((X + 355)) $((Y + 434)) # "valider"
