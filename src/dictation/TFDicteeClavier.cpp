@@ -23,7 +23,6 @@ Q_LOGGING_CATEGORY(lcDictee, "lecon.dictee", QtInfoMsg)
 namespace {
 
 constexpr int k_dureeVisage = 1000;
-constexpr int k_pasDefilement = 20;
 
 } // namespace
 
@@ -41,6 +40,8 @@ TFDicteeClavier::TFDicteeClavier(Services &services, const VarianteDicteeClavier
     PanelItems = controle<QFrame>(QStringLiteral("PanelItems"));
 
     m_outils = new OutilsTNI(this);
+    // No limits: the page panel clips what leaves it. The drawing follows.
+    m_defilement = Defilement(Defilement::widget(m_zone), m_variante.hautAccueil, m_outils, Defilement::Image::Suit);
     m_timer = new Minuteur(this, k_dureeVisage);
     m_timer->setObjectName(QStringLiteral("timer"));
     cabler();
@@ -165,23 +166,15 @@ bool TFDicteeClavier::toucheAvant(QKeyEvent *touche)
 
 void TFDicteeClavier::btnHautClick()
 {
-    placerZone(m_zone->y() - k_pasDefilement);
+    m_defilement.monter();
 }
 
 void TFDicteeClavier::btnBasClick()
 {
-    placerZone(m_zone->y() + k_pasDefilement);
+    m_defilement.descendre();
 }
 
 void TFDicteeClavier::btnMileuClick()
 {
-    placerZone(m_variante.hautAccueil);
-}
-
-void TFDicteeClavier::placerZone(int haut)
-{
-    // No limits: the page panel clips what leaves it. The drawing follows.
-    m_zone->move(m_zone->x(), haut);
-    if (QWidget *image = m_outils->imageTNI())
-        image->move(image->x(), haut);
+    m_defilement.recentrer();
 }

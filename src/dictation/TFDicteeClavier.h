@@ -5,6 +5,7 @@
 #include "core/dictation/DicteeMots.h"
 #include "dictation/VarianteDicteeClavier.h"
 #include "shell/Page.h"
+#include "whiteboard/Defilement.h"
 
 class QFrame;
 class QLabel;
@@ -80,7 +81,6 @@ private:
     void montrerVisage(bool juste);
     // Stops a running feedback and takes its face away.
     void arreterRetour();
-    void placerZone(int haut);
 
     VarianteDicteeClavier m_variante;
     // The item list (and whole text) of this showing were read.
@@ -90,6 +90,7 @@ private:
     QString m_motEcoute;     // whole dictation
 
     OutilsTNI *m_outils = nullptr;
+    Defilement m_defilement;
     Minuteur *m_timer = nullptr;
     QWidget *m_zone = nullptr;
     QPlainTextEdit *m_memo = nullptr;

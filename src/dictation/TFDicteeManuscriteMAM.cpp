@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int k_hautAccueil = 89;
-constexpr int k_pasDefilement = 20;
 
 } // namespace
 
@@ -37,6 +36,9 @@ TFDicteeManuscriteMAM::TFDicteeManuscriteMAM(Services &services)
     for (int i = 1; i <= 13; ++i)
         controle<QLabel>(QStringLiteral("Image%1").arg(i));
     m_outils = new OutilsTNI(this);
+    // No limits; the writing moves with the paper while the tools are open
+    // (the next opening lays the image over the paper wherever it is).
+    m_defilement = Defilement(Defilement::widget(m_zone), k_hautAccueil, m_outils, Defilement::Image::SuitOuvert);
     cabler();
 }
 
@@ -157,25 +159,15 @@ void TFDicteeManuscriteMAM::btnRelectureClick()
 
 void TFDicteeManuscriteMAM::btnScrollHautClick()
 {
-    deplacer(m_zone->y() - k_pasDefilement);
+    m_defilement.monter();
 }
 
 void TFDicteeManuscriteMAM::btnScrollBasClick()
 {
-    deplacer(m_zone->y() + k_pasDefilement);
+    m_defilement.descendre();
 }
 
 void TFDicteeManuscriteMAM::btnMileuClick()
 {
-    deplacer(k_hautAccueil);
-}
-
-void TFDicteeManuscriteMAM::deplacer(int haut)
-{
-    // No limits; the writing moves with the paper while the tools are open
-    // (the next opening lays the image over the paper wherever it is).
-    m_zone->move(m_zone->x(), haut);
-    if (m_outils->estOuvert())
-        if (QWidget *image = m_outils->imageTNI())
-            image->move(image->x(), haut);
+    m_defilement.recentrer();
 }

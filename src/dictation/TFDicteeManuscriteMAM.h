@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "shell/Page.h"
+#include "whiteboard/Defilement.h"
 
 class QFrame;
 class QLabel;
@@ -56,9 +57,9 @@ private:
     void cabler();
     void ecouterItem(bool compteur);
     void devantApresOutils();
-    void deplacer(int haut);
 
     OutilsTNI *m_outils = nullptr;
+    Defilement m_defilement;
     QFrame *m_zone = nullptr;
     QFrame *m_panelDictee = nullptr;
     QFrame *m_panelButtons = nullptr;

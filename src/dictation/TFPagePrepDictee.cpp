@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int k_hautAccueil = 112;
-constexpr int k_pasDefilement = 20;
 
 } // namespace
 
@@ -33,6 +32,8 @@ TFPagePrepDictee::TFPagePrepDictee(Services &services, const VariantePrepDictee 
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_labelTexte = controle<Etiquette>(QStringLiteral("labelTexte"));
     m_outils = new OutilsTNI(this);
+    // No limits; the drawing image moves with the box, open or not.
+    m_defilement = Defilement(Defilement::widget(m_zone), k_hautAccueil, m_outils, Defilement::Image::Suit);
     cabler();
 }
 
@@ -190,23 +191,15 @@ void TFPagePrepDictee::dicteeManuscrite(bool entiere)
 
 void TFPagePrepDictee::btnScrollHautClick()
 {
-    placerZone(m_zone->y() - k_pasDefilement);
+    m_defilement.monter();
 }
 
 void TFPagePrepDictee::btnScrollBasClick()
 {
-    placerZone(m_zone->y() + k_pasDefilement);
+    m_defilement.descendre();
 }
 
 void TFPagePrepDictee::btnMileuClick()
 {
-    placerZone(k_hautAccueil);
-}
-
-void TFPagePrepDictee::placerZone(int haut)
-{
-    // No limits; the drawing image moves with the box, open or not.
-    m_zone->move(m_zone->x(), haut);
-    if (QWidget *image = m_outils->imageTNI())
-        image->move(image->x(), haut);
+    m_defilement.recentrer();
 }

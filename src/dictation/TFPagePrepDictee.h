@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Page.h"
+#include "whiteboard/Defilement.h"
 
 class QWidget;
 class Etiquette;
@@ -56,10 +57,10 @@ private:
     QString titre(const QString &suffixe) const;
     void lecture(TFLecture *page, const QString &suffixeTitre);
     void dicteeManuscrite(bool entiere);
-    void placerZone(int haut);
 
     VariantePrepDictee m_variante;
     QWidget *m_zone = nullptr;
     Etiquette *m_labelTexte = nullptr;
     OutilsTNI *m_outils = nullptr;
+    Defilement m_defilement;
 };

@@ -7,10 +7,6 @@
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
-namespace {
-constexpr int pasDefilement = 20;
-}
-
 // The pages' layouts and texts live in this library's resources, which a
 // static library registers only when asked; before the frame reads the layout.
 static Services &avecRessources(Services &services)
@@ -29,6 +25,9 @@ PageBoiteTNI::PageBoiteTNI(Services &services, const QString &classe, int hautAc
     ScrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
     // The tools wire btnEdit themselves.
     m_outils = new OutilsTNI(this);
+    // The box moves without limit, off the page if the teacher wishes, and
+    // the drawing image follows it whether the tools are open or not.
+    m_defilement = Defilement(Defilement::widget(ScrollBox), m_hautAccueil, m_outils, Defilement::Image::Suit);
     const auto cabler = [this](const char *nom, void (PageBoiteTNI::*action)()) {
         if (auto *b = controle<QAbstractButton>(QLatin1String(nom)))
             connect(b, &QAbstractButton::clicked, this, action);
@@ -46,37 +45,24 @@ void PageBoiteTNI::preparer()
         colorerFond(ScrollBox, services().CouleurBlanc);
 }
 
-// The box moves without limit, off the page if the teacher wishes, and the
-// drawing image follows it whether the tools are open or not.
-void PageBoiteTNI::placerBoite(int haut)
-{
-    if (!ScrollBox)
-        return;
-    ScrollBox->move(ScrollBox->x(), haut);
-    if (QWidget *image = m_outils->imageTNI())
-        image->move(image->x(), haut);
-}
-
 void PageBoiteTNI::btnScrollHautClick()
 {
-    if (ScrollBox)
-        placerBoite(ScrollBox->y() - pasDefilement);
+    m_defilement.monter();
 }
 
 void PageBoiteTNI::btnScrollBasClick()
 {
-    if (ScrollBox)
-        placerBoite(ScrollBox->y() + pasDefilement);
+    m_defilement.descendre();
 }
 
 void PageBoiteTNI::btnMileuClick()
 {
-    placerBoite(m_hautAccueil);
+    m_defilement.recentrer();
 }
 
 void PageBoiteTNI::FormActivate()
 {
-    placerBoite(m_hautAccueil);
+    m_defilement.accueil();
     m_outils->ReinitialiserOutilsTNI();
 }
 

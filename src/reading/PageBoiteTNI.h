@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Page.h"
+#include "whiteboard/Defilement.h"
 
 class QFrame;
 class OutilsTNI;
@@ -31,8 +32,7 @@ protected:
     void FormClose() override;
 
 private:
-    void placerBoite(int haut);
-
     OutilsTNI *m_outils = nullptr;
     int m_hautAccueil = 0;
+    Defilement m_defilement;
 };

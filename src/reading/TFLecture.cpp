@@ -28,7 +28,6 @@ Q_LOGGING_CATEGORY(lcLecture, "lecon.lecture", QtInfoMsg)
 namespace {
 
 constexpr int k_delaiAffichage = 500;
-constexpr int k_pasDefilement = 20;
 
 struct Duree
 {
@@ -84,6 +83,7 @@ TFLecture::TFLecture(Services &services, const VarianteLecture &variante)
             m_minuteur->setObjectName(QStringLiteral("Timer1"));
         }
     }
+    m_defilement = Defilement(Defilement::widget(m_zone), m_variante.hautAccueil, m_outils, Defilement::Image::Suit);
     cabler();
 }
 
@@ -198,7 +198,7 @@ void TFLecture::FormActivate()
         m_comboDuree->setCurrentIndex(k_entreeUneSeconde);
         DureeFlash = k_durees[k_entreeUneSeconde].ms;
     }
-    placerZone(m_variante.hautAccueil);
+    m_defilement.accueil();
     m_btnPrecedent->setText(libellePrecedent());
     m_btnSuivant->setText(QStringLiteral("commencer"));
 }
@@ -341,25 +341,17 @@ void TFLecture::btnReafficherNonFlashClick()
 
 void TFLecture::btnScrollHautClick()
 {
-    placerZone(m_zone->y() - k_pasDefilement);
+    m_defilement.monter();
 }
 
 void TFLecture::btnScrollBasClick()
 {
-    placerZone(m_zone->y() + k_pasDefilement);
+    m_defilement.descendre();
 }
 
 void TFLecture::btnMileuClick()
 {
-    placerZone(m_variante.hautAccueil);
-}
-
-void TFLecture::placerZone(int haut)
-{
-    // No limits: the page panel clips what leaves it.
-    m_zone->move(m_zone->x(), haut);
-    if (QWidget *image = m_outils ? m_outils->imageTNI() : nullptr)
-        image->move(image->x(), haut);
+    m_defilement.recentrer();
 }
 
 QString TFLecture::libelleSuivant() const

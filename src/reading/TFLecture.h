@@ -6,6 +6,7 @@
 
 #include "shell/Page.h"
 #include "reading/VarianteLecture.h"
+#include "whiteboard/Defilement.h"
 
 class QComboBox;
 class QFrame;
@@ -85,12 +86,12 @@ private:
     void afficherCompteur();
     void afficherEnTaille(const QString &texte, int taille);
     void finirExercice();
-    void placerZone(int haut);
     QString libelleSuivant() const;
     QString libellePrecedent() const;
 
     VarianteLecture m_variante;
     OutilsTNI *m_outils = nullptr;
+    Defilement m_defilement;
     // `Timer1` (delayed display) or `TimerDelai` (flash); none on sentence pages.
     Minuteur *m_minuteur = nullptr;
 

@@ -28,7 +28,6 @@ Q_LOGGING_CATEGORY(lcPageItems, "lecon.pageitems")
 
 namespace {
 
-constexpr int pasDefilement = 20;
 
 TFLecture *pageLecture(CibleLecture cible)
 {
@@ -126,6 +125,15 @@ void TFPageItems::preparer()
         TopInitialScrollBox = m_scrollBox->y();
     }
     DecalageDefilement = 0;
+    // The labels scroll inside the box, which stays: the work area's top is
+    // where they stand. With the tools open only the drawing moves, and the
+    // labels keep their place.
+    const Defilement::Zone etiquettes{[this] { return TopInitialScrollBox - DecalageDefilement; },
+                                      [this](int haut) {
+                                          defiler(haut - (TopInitialScrollBox - DecalageDefilement));
+                                          DecalageDefilement = TopInitialScrollBox - haut;
+                                      }};
+    m_defilement = Defilement(etiquettes, TopInitialScrollBox, m_outils, Defilement::Image::SeuleOuvert);
     ChargerItems();
 }
 
@@ -236,37 +244,19 @@ void TFPageItems::defiler(int dy)
             e->move(e->x(), e->y() + dy);
 }
 
-// With the tools open only the drawing moves; the labels keep their place.
-void TFPageItems::deplacer(int dy)
-{
-    if (m_outils->estOuvert()) {
-        if (QWidget *image = m_outils->imageTNI())
-            image->move(image->x(), image->y() + dy);
-        return;
-    }
-    defiler(dy);
-    DecalageDefilement -= dy;
-}
-
 void TFPageItems::btnScrollHautClick()
 {
-    deplacer(-pasDefilement);
+    m_defilement.monter();
 }
 
 void TFPageItems::btnScrollBasClick()
 {
-    deplacer(pasDefilement);
+    m_defilement.descendre();
 }
 
 void TFPageItems::btnMileuClick()
 {
-    if (m_outils->estOuvert()) {
-        if (QWidget *image = m_outils->imageTNI())
-            image->move(image->x(), TopInitialScrollBox);
-        return;
-    }
-    defiler(DecalageDefilement);
-    DecalageDefilement = 0;
+    m_defilement.recentrer();
 }
 
 void TFPageItems::changerNiveau()
@@ -307,8 +297,7 @@ void TFPageItems::lectureClick(const LectureItems &lecture)
 void TFPageItems::FormActivate()
 {
     // Each opening starts from the home position with the tools reset.
-    defiler(DecalageDefilement);
-    DecalageDefilement = 0;
+    m_defilement.accueil();
     m_outils->ReinitialiserOutilsTNI();
     if (m_profil.actionNiveau == ActionNiveau::OuvrirPhrasesN2)
         if (auto *b = controle<BoutonImage>(QLatin1String(m_profil.boutonNiveau)))

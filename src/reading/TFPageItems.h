@@ -5,6 +5,7 @@
 #include "core/reading/MiseEnPageItems.h"
 #include "shell/Page.h"
 #include "reading/ProfilItems.h"
+#include "whiteboard/Defilement.h"
 
 class QFrame;
 class Etiquette;
@@ -63,12 +64,12 @@ private:
     void passeGrasRegulier();
     void rangerPhrases();
     void defiler(int dy);
-    void deplacer(int dy);
     void changerNiveau();
     void cablerBoutons();
 
     const ProfilItems &m_profil;
     QFrame *m_scrollBox = nullptr;
     OutilsTNI *m_outils = nullptr;
+    Defilement m_defilement;
     MiseEnPageItems::CurseurFlux m_curseur;
 };

@@ -22,7 +22,6 @@ Q_LOGGING_CATEGORY(lcEcriture, "lecon.ecriture")
 
 namespace {
 
-constexpr int kPasDefilement = 20;
 constexpr int kHautAccueil = 46; // PanelPage2's top in the layout
 
 // The layout names kinds of control that this folder brings, so they are
@@ -62,6 +61,8 @@ TFEcritureLettre::TFEcritureLettre(Services &services, const VarianteEcriture &v
     m_timerAttente->setObjectName(QStringLiteral("timerAttente"));
     // After the dots, so the drawing image lies above everything on the panel.
     m_outils = new OutilsTNI(this);
+    // The whole inner panel moves, the drawing image with it.
+    m_defilement = Defilement(Defilement::widget(m_panelPage2), kHautAccueil);
     cabler();
 }
 
@@ -251,18 +252,15 @@ bool TFEcritureLettre::eventFilter(QObject *objet, QEvent *evenement)
 
 void TFEcritureLettre::btnHautClick()
 {
-    if (m_panelPage2)
-        m_panelPage2->move(m_panelPage2->x(), m_panelPage2->y() - kPasDefilement);
+    m_defilement.monter();
 }
 
 void TFEcritureLettre::btnBasClick()
 {
-    if (m_panelPage2)
-        m_panelPage2->move(m_panelPage2->x(), m_panelPage2->y() + kPasDefilement);
+    m_defilement.descendre();
 }
 
 void TFEcritureLettre::btnRecentrerClick()
 {
-    if (m_panelPage2)
-        m_panelPage2->move(m_panelPage2->x(), kHautAccueil);
+    m_defilement.recentrer();
 }

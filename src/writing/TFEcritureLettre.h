@@ -4,6 +4,7 @@
 
 #include "core/writing/TraceurLettre.h"
 #include "shell/Page.h"
+#include "whiteboard/Defilement.h"
 #include "writing/VarianteEcriture.h"
 
 class QCheckBox;
@@ -78,5 +79,6 @@ private:
     Minuteur *m_timer2 = nullptr;
     Minuteur *m_timerAttente = nullptr;
     OutilsTNI *m_outils = nullptr;
+    Defilement m_defilement;
     bool m_clicPanneau = false;
 };
