@@ -27,6 +27,10 @@ constexpr int attenteMs = 2000;
 // How long a second start tries to reach a running copy that is still
 // starting (it holds the lock but may not listen yet).
 constexpr int patienceMs = 5000;
+// How long a copy that took the connection may take to answer: it reads the
+// arguments once its windows are made, which a slow machine may take a while
+// to do. Only then is a copy that gave no answer said not to answer.
+constexpr int reponseMs = 30000;
 constexpr qint64 k_octetsArgumentsMax = 1 << 20;
 
 // A folder that only this account can reach: a real folder (not a link),
@@ -218,8 +222,11 @@ bool InstanceUnique::envoyer(const QStringList &arguments)
     socket.flush();
     // The running copy answers once it has taken the list and raised itself.
     bool reponse = false;
-    while (!reponse && socket.waitForReadyRead(attenteMs))
+    const QDeadlineTimer limiteReponse(reponseMs);
+    while (!reponse && socket.state() == QLocalSocket::ConnectedState && !limiteReponse.hasExpired()) {
+        socket.waitForReadyRead(attenteMs);
         reponse = socket.bytesAvailable() > 0;
+    }
     socket.disconnectFromServer();
     return reponse;
 }
