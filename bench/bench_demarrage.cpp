@@ -1,29 +1,31 @@
-// Times start-up as a teacher sees it: from launching the program to its
-// first window painted on the screen, and its peak memory then, for the
-// lesson and, when it is installed, for KLettres (Debian's Qt letters program
-// for children) measured the same way in the same run. Also prints the
-// lesson's own trace of its start-up steps. Run it on a screen without a
-// window manager (bench/mesurer.sh starts Xvfb at 1920 x 1080).
+// Times start-up as a teacher sees it: from launching a program to the first
+// pixel of its content on the screen, for the lesson, a bare Qt window (the
+// least any Qt program can do) and KLettres (Debian's Qt letters program for
+// children), alternating in one run; and each one's peak memory. A one-pixel
+// probe is read about every 0.5 ms: grabbing more of a full-screen window
+// would cost the probe tens of milliseconds. Also prints the lesson's own
+// trace of its start-up steps. Run on a screen of 1920 x 1080 without a window
+// manager (bench/mesurer.sh starts one).
 //
-//   bench_demarrage <lesson program folder> [runs]
+//   bench_demarrage <lesson program folder> <bare window program> [runs]
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QImage>
+#include <QFileInfo>
 #include <QMap>
-#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -36,14 +38,35 @@ double mediane(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// A small patch near the top-left corner, where both programs' windows appear
-// on a screen without a window manager.
-QImage patch()
+// Where each program's content is first seen, and its colour there.
+struct Sonde
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0, 40, 40, 24, 24).toImage();
+    int x;
+    int y;
+    unsigned long couleur; // 0xRRGGBB
+};
+
+// The lesson's syllable button (its pale yellow panel); the bare window's
+// colour; KLettres's chalkboard.
+constexpr Sonde k_lecon{60, 76, 0xFFFBEE};
+constexpr Sonde k_nue{60, 76, 0x3366CC};
+constexpr Sonde k_klettres{160, 200, 0x2D2D2D};
+
+bool montre(Display *ecran, const Sonde &s)
+{
+    XImage *image = XGetImage(ecran, DefaultRootWindow(ecran), s.x, s.y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const unsigned long p = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    constexpr int tolerance = 8;
+    for (int decalage : {16, 8, 0})
+        if (std::abs(int((p >> decalage) & 255) - int((s.couleur >> decalage) & 255)) > tolerance)
+            return false;
+    return true;
 }
 
-// Peak resident memory of a process, in MB.
+// Peak resident memory of a process, in MiB.
 double memoireMax(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
@@ -56,30 +79,30 @@ double memoireMax(qint64 pid)
 
 struct Mesure
 {
-    double peinture = -1; // ms from launch to the first change on the screen
-    double memoire = 0;   // MB, peak resident size 500 ms after that
+    double contenu = -1; // ms from launch to the first pixel of content
+    double memoire = 0;  // MiB, peak resident size 500 ms after that
     QString trace;
 };
 
-Mesure lancer(const QString &programme, const QStringList &arguments, const QString &dossier,
-              const QProcessEnvironment &environnement)
+Mesure lancer(Display *ecran, const Sonde &sonde, const QString &programme, const QString &dossier,
+              const QProcessEnvironment &environnement, bool garderTrace)
 {
     Mesure m;
-    const QImage avant = patch();
     QProcess p;
     p.setProgram(programme);
-    p.setArguments(arguments);
     p.setWorkingDirectory(dossier);
     p.setProcessEnvironment(environnement);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    if (!garderTrace)
+        p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer chrono;
     chrono.start();
     p.start();
     if (!p.waitForStarted(5000))
         return m;
-    while (chrono.elapsed() < 15000) {
-        if (patch() != avant) {
-            m.peinture = chrono.nsecsElapsed() / 1e6;
+    while (chrono.elapsed() < 20000) {
+        if (montre(ecran, sonde)) {
+            m.contenu = chrono.nsecsElapsed() / 1e6;
             break;
         }
         QThread::usleep(500);
@@ -88,12 +111,14 @@ Mesure lancer(const QString &programme, const QStringList &arguments, const QStr
     m.memoire = memoireMax(p.processId());
     ::kill(pid_t(p.processId()), SIGKILL);
     p.waitForFinished(5000);
-    m.trace = QString::fromLocal8Bit(p.readAllStandardError());
-    // The screen must be back as it was before the next run.
+    if (garderTrace)
+        m.trace = QString::fromLocal8Bit(p.readAllStandardError());
+    // The screen must be bare again before the next run.
     QElapsedTimer attente;
     attente.start();
-    while (patch() != avant && attente.elapsed() < 3000)
+    while (montre(ecran, sonde) && attente.elapsed() < 3000)
         QThread::msleep(5);
+    QThread::msleep(200);
     return m;
 }
 
@@ -104,34 +129,71 @@ QString copieSansParametres(const QString &source, QTemporaryDir &dossier)
     return dossier.path();
 }
 
+struct Serie
+{
+    std::vector<double> contenu;
+    std::vector<double> memoire;
+
+    void ajouter(const Mesure &m)
+    {
+        if (m.contenu < 0)
+            return;
+        contenu.push_back(m.contenu);
+        memoire.push_back(m.memoire);
+    }
+    void imprimer(const char *nom) const
+    {
+        if (contenu.empty())
+            std::printf("%-28s %14s\n", nom, "no content seen");
+        else
+            std::printf("%-28s %11.1f ms %10.1f MiB\n", nom, mediane(contenu), mediane(memoire));
+    }
+};
+
+void rapport(const char *nom, const Serie &a, const Serie &b)
+{
+    if (!a.contenu.empty() && !b.contenu.empty())
+        std::printf("%-28s %11.2f x\n", nom, mediane(a.contenu) / mediane(b.contenu));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_demarrage <lesson program folder> [runs]\n");
+    QCoreApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_demarrage <lesson program folder> <bare window program> [runs]\n");
         return 0;
     }
-    const int tours = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+    Display *ecran = XOpenDisplay(nullptr);
+    if (!ecran) {
+        std::fprintf(stderr, "bench_demarrage: no X display\n");
+        return 0;
+    }
+    const int tours = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
     QTemporaryDir dossier;
     const QString programme = copieSansParametres(QString::fromLocal8Bit(argv[1]), dossier);
+    const QString nue = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const QString klettres = QStandardPaths::findExecutable(QStringLiteral("klettres"),
+                                                            {QStringLiteral("/usr/games"), QStringLiteral("/usr/bin")});
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     QProcessEnvironment envLecon = env;
     envLecon.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lecon.demarrage.debug=true"));
+    QTemporaryDir maison;
+    QProcessEnvironment envK = env;
+    envK.insert(QStringLiteral("HOME"), maison.path());
 
-    std::vector<double> lecon, leconMem;
+    Serie lecon, fenetreNue, k;
     QMap<QString, std::vector<double>> etapes;
     QStringList ordre;
     const QRegularExpression ligne(QStringLiteral("([0-9.]+) ms (.+)$"));
+    // Alternating, so a busy moment of the machine weighs on all three alike.
     for (int i = 0; i < tours; ++i) {
-        const Mesure m = lancer(programme + QStringLiteral("/lecon"), {}, programme, envLecon);
-        if (m.peinture < 0)
-            continue;
-        lecon.push_back(m.peinture);
-        leconMem.push_back(m.memoire);
+        QFile::remove(programme + QStringLiteral("/param.ini"));
+        const Mesure m = lancer(ecran, k_lecon, programme + QStringLiteral("/lecon"), programme, envLecon, true);
+        lecon.ajouter(m);
         for (const QString &l : m.trace.split(u'\n')) {
             const auto r = ligne.match(l);
             if (!r.hasMatch())
@@ -140,33 +202,22 @@ int main(int argc, char *argv[])
                 ordre << r.captured(2);
             etapes[r.captured(2)].push_back(r.captured(1).toDouble());
         }
+        fenetreNue.ajouter(lancer(ecran, k_nue, nue, programme, env, false));
+        if (!klettres.isEmpty())
+            k.ajouter(lancer(ecran, k_klettres, klettres, maison.path(), envK, false));
     }
 
-    const QSize ecran = QGuiApplication::primaryScreen()->size();
-    std::printf("start-up, screen %d x %d, medians of %d runs\n", ecran.width(), ecran.height(), tours);
-    std::printf("%-36s %12s %12s\n", "program", "first paint", "peak memory");
-    std::printf("%-36s %9.1f ms %9.1f MB\n", "lesson", mediane(lecon), mediane(leconMem));
-
-    const QString klettres = QStandardPaths::findExecutable(QStringLiteral("klettres"),
-                                                            {QStringLiteral("/usr/games"), QStringLiteral("/usr/bin")});
-    if (klettres.isEmpty()) {
-        std::printf("%-36s %12s\n", "KLettres", "not installed");
-    } else {
-        QTemporaryDir maison;
-        QProcessEnvironment envK = env;
-        envK.insert(QStringLiteral("HOME"), maison.path());
-        std::vector<double> k, kMem;
-        for (int i = 0; i < tours; ++i) {
-            const Mesure m = lancer(klettres, {}, maison.path(), envK);
-            if (m.peinture < 0)
-                continue;
-            k.push_back(m.peinture);
-            kMem.push_back(m.memoire);
-        }
-        std::printf("%-36s %9.1f ms %9.1f MB\n", "KLettres", mediane(k), mediane(kMem));
-        if (!k.empty() && mediane(k) > 0)
-            std::printf("%-36s %9.2f x\n", "lesson / KLettres", mediane(lecon) / mediane(k));
-    }
+    std::printf("start-up to first content, screen %d x %d, medians of %d runs\n",
+                DisplayWidth(ecran, DefaultScreen(ecran)), DisplayHeight(ecran, DefaultScreen(ecran)), tours);
+    std::printf("%-28s %14s %14s\n", "program", "first content", "peak memory");
+    lecon.imprimer("lesson");
+    fenetreNue.imprimer("bare Qt window");
+    if (klettres.isEmpty())
+        std::printf("%-28s %14s\n", "KLettres", "not installed");
+    else
+        k.imprimer("KLettres");
+    rapport("lesson / bare Qt window", lecon, fenetreNue);
+    rapport("lesson / KLettres", lecon, k);
 
     std::printf("\nlesson's own trace (ms since main, medians)\n");
     double precedent = 0;
@@ -175,5 +226,6 @@ int main(int argc, char *argv[])
         std::printf("%9.2f  %+7.2f  %s\n", t, t - precedent, qPrintable(e));
         precedent = t;
     }
+    XCloseDisplay(ecran);
     return 0;
 }

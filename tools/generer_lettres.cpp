@@ -46,15 +46,33 @@ enum Encre : uchar { Papier = 0, Noir = 1, Fonce = 2, Clair = 3 };
 struct Forme
 {
     const LettreTrace *lettre;
-    // Half-width of the letter: what the box of its outline leaves room for
-    // around the path (6 pixels beside the capital D's path, 5 beside the d's).
-    double rayon;
+    // Half-width of the letter at path dot k: what the box of its outline
+    // leaves room for around the path (6 pixels beside the capital D's path,
+    // 5 beside the d's), thinner where the path turns too tightly for that.
+    double (*rayon)(int k);
     const char *fichier; // base name under resources/writing/
 };
 
+// The capital D's foot loop (dots 23 to 32) runs round a space only 15
+// pixels high: at the full width its hole would close to a slit. The stroke
+// thins into the loop over three dots and widens again after it, as a pen
+// drawing a small loop does.
+double rayonDMajuscule(int k)
+{
+    constexpr double kPlein = 6.5;
+    constexpr double kBoucle = 3.5;
+    constexpr int kDebutBoucle = 23;
+    constexpr int kFinBoucle = 32;
+    constexpr int kRampe = 3;
+    const int ecart = std::min(kRampe, std::max({0, kDebutBoucle - k, k - kFinBoucle}));
+    return kBoucle + (kPlein - kBoucle) * ecart / kRampe;
+}
+
+double rayonDMinuscule(int) { return 5.5; }
+
 const std::array<Forme, 2> kFormes{{
-    {&lettreDMajuscule(), 6.5, "majuscule"},
-    {&lettreDMinuscule(), 5.5, "minuscule"},
+    {&lettreDMajuscule(), &rayonDMajuscule, "majuscule"},
+    {&lettreDMinuscule(), &rayonDMinuscule, "minuscule"},
 }};
 
 QString racineDepot;
@@ -62,25 +80,36 @@ QStringList ecrits; // written files, for the summary
 
 QRgb rgb(TCouleur c) { return versQColor(c).rgb(); }
 
-double distanceSegment(QPointF p, QPointF a, QPointF b)
+// A stretch of the pen's path: from centre a to centre b, its half-width
+// going from ra to rb.
+struct Segment
 {
-    const QPointF ab = b - a;
+    QPointF a, b;
+    double ra, rb;
+};
+
+// Whether p lies under the stroke: within the half-width that the stroke has
+// at the point of the segment nearest to p.
+bool sousLeTrait(QPointF p, const Segment &s)
+{
+    const QPointF ab = s.b - s.a;
     const double l2 = QPointF::dotProduct(ab, ab);
-    double t = l2 > 0 ? QPointF::dotProduct(p - a, ab) / l2 : 0.0;
+    double t = l2 > 0 ? QPointF::dotProduct(p - s.a, ab) / l2 : 0.0;
     t = std::clamp(t, 0.0, 1.0);
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
+    const QPointF d = p - (s.a + t * ab);
+    return std::hypot(d.x(), d.y()) <= s.ra + t * (s.rb - s.ra);
 }
 
 // The segments the pen inks: consecutive centres, none after a pen lift.
-QList<std::pair<QPoint, QPoint>> segments(const LettreTrace &lettre)
+QList<Segment> segments(const Forme &forme)
 {
-    QList<std::pair<QPoint, QPoint>> s;
+    const LettreTrace &lettre = *forme.lettre;
+    QList<Segment> s;
     const int n = static_cast<int>(lettre.points.size());
     for (int k = 1; k < n; ++k) {
         if (pointNumero(lettre, k)->leveCrayon())
             continue;
-        s.append({centreSurModele(lettre, k), centreSurModele(lettre, k + 1)});
+        s.append({centreSurModele(lettre, k), centreSurModele(lettre, k + 1), forme.rayon(k), forme.rayon(k + 1)});
     }
     return s;
 }
@@ -88,12 +117,12 @@ QList<std::pair<QPoint, QPoint>> segments(const LettreTrace &lettre)
 // true for the pixels of the letter, row by row over the model's size.
 QVector<bool> masqueLettre(const Forme &forme)
 {
-    const auto segs = segments(*forme.lettre);
+    const auto segs = segments(forme);
     QVector<bool> masque(kLargeurModele * kHauteur, false);
     for (int y = 0; y < kHauteur; ++y)
         for (int x = 0; x < kLargeurModele; ++x)
-            for (const auto &[a, b] : segs)
-                if (distanceSegment(QPointF(x, y), a, b) <= forme.rayon) {
+            for (const Segment &s : segs)
+                if (sousLeTrait(QPointF(x, y), s)) {
                     masque[y * kLargeurModele + x] = true;
                     break;
                 }

@@ -9,12 +9,14 @@
 #include "core/dictation/CaracteresDictee.h"
 #include "core/Chemins.h"
 #include "core/dictation/FichiersDictee.h"
+#include "core/dictation/SonsDictee.h"
+#include "core/ListeItems.h"
+#include "dictation/EcouteParItem.h"
 #include "dictation/RessourcesDictees.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -62,11 +64,9 @@ void TFDicteeClavier::cabler()
     for (const CaractereSpecial &c : kCaracteresDictee)
         brancher(c.bouton.data(), [this, caractere = QChar(c.caractere)] { btnCaractereClick(caractere); });
     if (m_variante.texteEntier) {
-        brancher("btnDebut", [this] { btnDebutClick(); });
-        brancher("btnMotPrecedent", [this] { btnMotPrecedentClick(); });
-        brancher("btnMotSuivant", [this] { btnMotSuivantClick(); });
-        brancher("btnReecouterLemot", [this] { btnReecouterLemotClick(); });
-        brancher("btnRelectuer", [this] { btnRelectuerClick(); });
+        m_ecoute = new EcouteParItem(*this, ListeMots, FichierDictee, RegleSonDictee::ItemClavier,
+                                     QStringLiteral("btnRelectuer"));
+        connect(m_ecoute, &EcouteParItem::itemEcoute, this, &TFDicteeClavier::AfficherCaracteresSpeciaux);
     } else {
         brancher("btnEcoute", [this] { btnEcouteClick(); });
     }
@@ -92,28 +92,30 @@ void TFDicteeClavier::preparer()
 
 int TFDicteeClavier::IndexMot() const
 {
-    return m_variante.texteEntier ? m_indexEcoute : m_dictee.trouves();
+    return m_ecoute ? m_ecoute->IndexMot() : m_dictee.trouves();
 }
 
 QString TFDicteeClavier::MotCourant() const
 {
-    return m_variante.texteEntier ? m_motEcoute : m_dictee.motCourant();
+    return m_ecoute ? m_ecoute->MotCourant() : m_dictee.motCourant();
 }
 
 void TFDicteeClavier::FormActivate()
 {
     // A missing file is reported and ends the set-up there; the page stays
     // open, with nothing to check until a file is read.
-    m_donneesLues = false;
-    protege([this] {
-        ListeMots.clear();
-        ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
+    m_donneesLues = protege([this] {
+        try {
+            ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
+            if (m_variante.texteEntier)
+                TexteDictee = LirePremiereLigne(repertoireProgramme(), QStringLiteral("textes/") + FichierDictee);
+        } catch (const ErreurExecution &) {
+            // Emptied before the error box shows over the page.
+            viderDictee();
+            throw;
+        }
         m_dictee.charger(ListeMots);
         ReinitialiserDictee();
-        m_memo->clear();
-        if (m_variante.texteEntier)
-            TexteDictee = LirePremiereLigne(repertoireProgramme(), QStringLiteral("textes/") + FichierDictee);
-        m_donneesLues = true;
         m_outils->PreparerImageTNI();
         m_outils->ReinitialiserOutilsTNI();
         qCDebug(lcDictee) << objectName() << FichierMots << NbMots() << "items";
@@ -122,15 +124,40 @@ void TFDicteeClavier::FormActivate()
         m_memo->setFocus();
 }
 
+void TFDicteeClavier::viderDictee()
+{
+    // Nothing of the dictation shown before may stay in front of the pupil,
+    // who would be asked the wrong one.
+    ListeMots.clear();
+    TexteDictee.clear();
+    m_dictee.charger(ListeMots);
+    ReinitialiserDictee();
+    AfficherCaracteresSpeciaux(QString());
+}
+
 void TFDicteeClavier::ReinitialiserDictee()
 {
     m_dictee.reinitialiser();
-    m_indexEcoute = -1;
-    m_motEcoute = ListeMots.value(0);
+    if (m_ecoute)
+        m_ecoute->reinitialiser();
     arreterRetour();
+    // Also what was typed while the last face showed: the restart is blank.
+    m_memo->clear();
     m_btnValidation->setEnabled(true);
     m_labelCompteEnc->setText(QStringLiteral("0"));
     m_labelMax->setText(QString::number(NbMots()));
+}
+
+void TFDicteeClavier::btnEcouteClick()
+{
+    // After a failed load there is nothing to dictate.
+    if (ListeMots.isEmpty())
+        return;
+    const std::optional<QString> item = m_dictee.ecouter();
+    if (!item)
+        return;
+    AfficherCaracteresSpeciaux(*item);
+    services().JouerSon(cheminSon(repertoireProgramme(), NomSonDictee(*item, RegleSonDictee::ItemClavier)));
 }
 
 void TFDicteeClavier::FormClose()
@@ -147,11 +174,6 @@ void TFDicteeClavier::retour()
 {
     ReinitialiserDictee();
     Close();
-}
-
-Fenetre *TFDicteeClavier::pageAide() const
-{
-    return Registre::fenetre(QLatin1String(m_variante.aide));
 }
 
 bool TFDicteeClavier::toucheAvant(QKeyEvent *touche)

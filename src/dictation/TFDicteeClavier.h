@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class BoutonImage;
+class EcouteParItem;
 class Minuteur;
 class OutilsTNI;
 
@@ -52,11 +53,6 @@ public:
     void timerTimer();
     void btnCaractereClick(QChar caractere);
     void btnEcouteClick();
-    void btnDebutClick();
-    void btnMotPrecedentClick();
-    void btnMotSuivantClick();
-    void btnReecouterLemotClick();
-    void btnRelectuerClick();
     void btnHautClick();
     void btnBasClick();
     void btnMileuClick();
@@ -71,13 +67,12 @@ protected:
     void preparer() override;
     void FormActivate() override;
     void FormClose() override;
-    Fenetre *pageAide() const override;
     void retour() override;
 
 private:
     void cabler();
-    // Listening of the whole dictation, once the index is set.
-    void ecouterItem(bool compteur);
+    // What a file that could not be read leaves: an empty dictation.
+    void viderDictee();
     void montrerVisage(bool juste);
     // Stops a running feedback and takes its face away.
     void arreterRetour();
@@ -85,9 +80,8 @@ private:
     VarianteDicteeClavier m_variante;
     // The item list (and whole text) of this showing were read.
     bool m_donneesLues = false;
-    DicteeMots m_dictee;     // word dictation
-    int m_indexEcoute = -1;  // whole dictation
-    QString m_motEcoute;     // whole dictation
+    DicteeMots m_dictee;               // word dictation
+    EcouteParItem *m_ecoute = nullptr; // whole dictation
 
     OutilsTNI *m_outils = nullptr;
     Defilement m_defilement;

@@ -16,13 +16,15 @@ void TFDicteeClavier::btnValidationClick()
     // After a failed load there is nothing to compare with.
     if (!m_donneesLues)
         return;
+    // A second Enter while a face shows is not an answer: on the emptied box
+    // it would turn a right answer into a wrong one, and on the word dictation
+    // it would be checked against the next item, which nobody has heard yet.
+    // Only a wrong whole text may be corrected within the second.
+    if (m_timer->estActif() && !(m_variante.texteEntier && ReponseFausse))
+        return;
     const QString saisie = m_memo->toPlainText();
     bool juste = false;
     if (m_variante.texteEntier) {
-        // The right text has been given and its face is showing: a second
-        // Enter on the emptied box must not turn the dictation into a wrong one.
-        if (m_timer->estActif() && !ReponseFausse)
-            return;
         juste = reponseJuste(saisie, reponseAttendue(TexteDictee));
         ReponseFausse = !juste;
         if (juste)

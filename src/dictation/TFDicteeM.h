@@ -7,7 +7,7 @@ class TFDicteeM : public TFDicteeClavier
 {
     Q_OBJECT
 public:
-    explicit TFDicteeM(Services &services) : TFDicteeClavier(services, Variantes::DicteeMots) {}
+    explicit TFDicteeM(Services &services) : TFDicteeClavier(services, Variantes::DicteeM) {}
 };
 
 inline TFDicteeM *FDicteeM = nullptr;

@@ -7,7 +7,7 @@ class TFDicteeMAM : public TFDicteeClavier
 {
     Q_OBJECT
 public:
-    explicit TFDicteeMAM(Services &services) : TFDicteeClavier(services, Variantes::DicteeEntiere) {}
+    explicit TFDicteeMAM(Services &services) : TFDicteeClavier(services, Variantes::DicteeMAM) {}
 };
 
 inline TFDicteeMAM *FDicteeMAM = nullptr;

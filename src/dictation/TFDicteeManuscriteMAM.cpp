@@ -4,10 +4,8 @@
 #include <QLabel>
 
 #include "core/Chemins.h"
-#include "core/dictation/EcouteDictee.h"
 #include "core/dictation/FichiersDictee.h"
-#include "core/ListeItems.h"
-#include "core/dictation/SonsDictee.h"
+#include "dictation/EcouteParItem.h"
 #include "dictation/RessourcesDictees.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
@@ -50,11 +48,9 @@ void TFDicteeManuscriteMAM::cabler()
         if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
             connect(b, &QAbstractButton::clicked, this, gestionnaire);
     };
-    brancher("btnDebut", &TFDicteeManuscriteMAM::btnDebutClick);
-    brancher("btnMotPrecedent", &TFDicteeManuscriteMAM::btnMotPrecedentClick);
-    brancher("btnMotSuivant", &TFDicteeManuscriteMAM::btnMotSuivantClick);
-    brancher("btnReecouterLemot", &TFDicteeManuscriteMAM::btnReecouterLemotClick);
-    brancher("btnRelecture", &TFDicteeManuscriteMAM::btnRelectureClick);
+    // The ellipsis stays in the items' sound names here.
+    m_ecoute = new EcouteParItem(*this, ListeMots, FichierDictee, RegleSonDictee::ItemManuscrit,
+                                 QStringLiteral("btnRelecture"));
     brancher("btnScrollHaut", &TFDicteeManuscriteMAM::btnScrollHautClick);
     brancher("btnScrollBas", &TFDicteeManuscriteMAM::btnScrollBasClick);
     brancher("btnMileu", &TFDicteeManuscriteMAM::btnMileuClick);
@@ -71,23 +67,35 @@ void TFDicteeManuscriteMAM::preparer()
 
 void TFDicteeManuscriteMAM::FormActivate()
 {
-    // A missing item file is reported and ends the set-up there.
+    // Emptied first: when the item file cannot be read, the error box and
+    // then the page show an empty dictation, never the one shown before,
+    // with the whole text's button of this opening's mode.
+    ListeMots.clear();
+    ReinitialiserDictee();
+    m_btnRelecture->setVisible(ModeEntiere);
     protege([this] {
-        ListeMots.clear();
         ListeMots = ChargerMotsDictee(repertoireProgramme(), FichierMots);
         ReinitialiserDictee();
         m_outils->PreparerImageTNI();
         m_outils->ReinitialiserOutilsTNI();
-        m_btnRelecture->setVisible(ModeEntiere);
     });
 }
 
 void TFDicteeManuscriteMAM::ReinitialiserDictee()
 {
-    IndexMot = EcouteDictee::kRienEcoute;
+    m_ecoute->reinitialiser();
     m_labelCompteEnc->setText(QStringLiteral("0"));
     m_labelMax->setText(QString::number(NbMots()));
-    MotCourant = ListeMots.value(0);
+}
+
+int TFDicteeManuscriteMAM::IndexMot() const
+{
+    return m_ecoute->IndexMot();
+}
+
+QString TFDicteeManuscriteMAM::MotCourant() const
+{
+    return m_ecoute->MotCourant();
 }
 
 void TFDicteeManuscriteMAM::FormClose()
@@ -101,60 +109,16 @@ void TFDicteeManuscriteMAM::FormClose()
     }
 }
 
-Fenetre *TFDicteeManuscriteMAM::pageAide() const
+QString TFDicteeManuscriteMAM::cleAide() const
 {
-    return Registre::fenetre(ModeEntiere ? QStringLiteral("TFAIDEPageDicteeManuscriteEntiere")
-                                         : QStringLiteral("TFAIDEPageDicteeManuscrite"));
+    // The whole dictation has its own help.
+    return ModeEntiere ? classe() + QStringLiteral(".ModeEntiere") : classe();
 }
 
 void TFDicteeManuscriteMAM::devantApresOutils()
 {
     m_panelDictee->raise();
     m_panelButtons->raise();
-}
-
-void TFDicteeManuscriteMAM::btnDebutClick()
-{
-    IndexMot = EcouteDictee::debut();
-    ecouterItem(true);
-}
-
-void TFDicteeManuscriteMAM::btnMotSuivantClick()
-{
-    IndexMot = EcouteDictee::suivant(IndexMot, NbMots());
-    ecouterItem(true);
-}
-
-void TFDicteeManuscriteMAM::btnMotPrecedentClick()
-{
-    IndexMot = EcouteDictee::precedent(IndexMot, NbMots());
-    ecouterItem(true);
-}
-
-void TFDicteeManuscriteMAM::btnReecouterLemotClick()
-{
-    if (IndexMot < 0)
-        return;
-    ecouterItem(false);
-}
-
-void TFDicteeManuscriteMAM::ecouterItem(bool compteur)
-{
-    // After a failed load the list is empty: nothing to listen to.
-    if (IndexMot < 0 || IndexMot >= NbMots())
-        return;
-    MotCourant = ListeMots.at(IndexMot);
-    if (compteur)
-        m_labelCompteEnc->setText(QString::number(IndexMot + 1));
-    services().JouerSon(cheminSon(repertoireProgramme(), NomSonDictee(MotCourant, RegleSonDictee::ItemManuscrit)));
-}
-
-void TFDicteeManuscriteMAM::btnRelectureClick()
-{
-    protege([this] {
-        const QString texte = LirePremiereLigne(repertoireProgramme(), QStringLiteral("textes/") + FichierDictee);
-        services().JouerSon(cheminSon(repertoireProgramme(), NomSonDictee(texte, RegleSonDictee::TexteEntier)));
-    });
 }
 
 void TFDicteeManuscriteMAM::btnScrollHautClick()

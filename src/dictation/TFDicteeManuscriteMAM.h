@@ -8,6 +8,7 @@
 class QFrame;
 class QLabel;
 class BoutonImage;
+class EcouteParItem;
 class OutilsTNI;
 
 // The handwritten dictation: the pupil listens item by item (and, for a
@@ -30,16 +31,11 @@ public:
 
     QStringList ListeMots;
     int NbMots() const { return int(ListeMots.size()); }
-    // The item last listened to, -1 before any listening.
-    int IndexMot = -1;
-    QString MotCourant;
+    // The item last listened to (-1 before any listening) and its text.
+    int IndexMot() const;
+    QString MotCourant() const;
 
     void ReinitialiserDictee();
-    void btnDebutClick();
-    void btnMotPrecedentClick();
-    void btnMotSuivantClick();
-    void btnReecouterLemotClick();
-    void btnRelectureClick();
     void btnScrollHautClick();
     void btnScrollBasClick();
     void btnMileuClick();
@@ -51,14 +47,14 @@ protected:
     void preparer() override;
     void FormActivate() override;
     void FormClose() override;
-    Fenetre *pageAide() const override;
+    QString cleAide() const override;
 
 private:
     void cabler();
-    void ecouterItem(bool compteur);
     void devantApresOutils();
 
     OutilsTNI *m_outils = nullptr;
+    EcouteParItem *m_ecoute = nullptr;
     Defilement m_defilement;
     QFrame *m_zone = nullptr;
     QFrame *m_panelDictee = nullptr;

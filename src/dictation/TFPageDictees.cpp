@@ -1,7 +1,8 @@
 #include "dictation/TFPageDictees.h"
 
-#include <QFontMetricsF>
+#include <limits>
 
+#include "core/Ajustement.h"
 #include "dictation/RessourcesDictees.h"
 #include "dictation/TFPagePrepDictee1.h"
 #include "dictation/TFPagePrepDictee2.h"
@@ -19,11 +20,8 @@ void ajusterLegende(BoutonImage *bouton)
 {
     if (!bouton)
         return;
-    QFont f = bouton->font();
-    const qreal largeur = bouton->width() - 8;
-    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(bouton->text()) > largeur)
-        f.setPixelSize(f.pixelSize() - 1);
-    bouton->setFont(f);
+    const QSizeF zone(bouton->width() - 8, std::numeric_limits<qreal>::max());
+    bouton->setFont(policeQuiTient(bouton->font(), bouton->text(), zone, Lignes::Une, 8));
 }
 
 } // namespace
@@ -53,11 +51,6 @@ void TFPageDictees::preparer()
         services().ColorerBouton(controle<BoutonImage>(QLatin1String(nom)));
     ajusterLegende(controle<BoutonImage>(QStringLiteral("btnDictee2")));
     ajusterLegende(controle<BoutonImage>(QStringLiteral("btnDictee3")));
-}
-
-Fenetre *TFPageDictees::pageAide() const
-{
-    return Registre::fenetre(QStringLiteral("TFAIDEPage3Dictees"));
 }
 
 void TFPageDictees::ouvrir(Fenetre *page)

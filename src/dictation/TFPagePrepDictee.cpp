@@ -16,7 +16,6 @@
 #include "shell/BoutonImage.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -90,11 +89,6 @@ void TFPagePrepDictee::FormClose()
     services().ArreterSon();
     if (m_outils->estOuvert())
         m_outils->btnEditClick();
-}
-
-Fenetre *TFPagePrepDictee::pageAide() const
-{
-    return Registre::fenetre(QStringLiteral("TFAIDEPageDictee"));
 }
 
 void TFPagePrepDictee::lmdLabelExempleClick()

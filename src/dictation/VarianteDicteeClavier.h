@@ -10,24 +10,20 @@ struct VarianteDicteeClavier
     bool texteEntier = false;
     // Start and "recentrer" top of the work area.
     int hautAccueil = 89;
-    // The help page, by class name.
-    const char *aide = "";
 };
 
 namespace Variantes {
 
-inline constexpr VarianteDicteeClavier DicteeMots{
+inline constexpr VarianteDicteeClavier DicteeM{
     .classe = "TFDicteeM",
     .texteEntier = false,
     .hautAccueil = 89,
-    .aide = "TFAIDEPageDicteeMotsClavier",
 };
 
-inline constexpr VarianteDicteeClavier DicteeEntiere{
+inline constexpr VarianteDicteeClavier DicteeMAM{
     .classe = "TFDicteeMAM",
     .texteEntier = true,
     .hautAccueil = 33,
-    .aide = "TFAIDEPageDicteeEntiere",
 };
 
 } // namespace Variantes

@@ -1,10 +1,10 @@
 #include "shell/BoutonImage.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/Ajustement.h"
 #include "core/Polices.h"
 
 BoutonImage::BoutonImage(QWidget *parent) : QAbstractButton(parent)
@@ -48,6 +48,24 @@ void BoutonImage::definirCouleurs(TCouleur normale, TCouleur chaude)
     update();
 }
 
+void BoutonImage::definirCoteImage(CoteImage cote)
+{
+    m_coteImage = cote;
+    update();
+}
+
+void BoutonImage::definirTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    update();
+}
+
+QRect BoutonImage::rectImage() const
+{
+    charger();
+    return zoneImage();
+}
+
 QSize BoutonImage::sizeHint() const
 {
     charger();
@@ -76,17 +94,24 @@ QRect BoutonImage::zoneImage() const
     if (taille.width() > width() || taille.height() > height())
         taille.scale(size(), Qt::KeepAspectRatio);
     QRect zone(QPoint(0, 0), taille);
+    const int haut = (height() - taille.height()) / 2;
     if (text().isEmpty())
         zone.moveCenter(rect().center());
+    else if (m_coteImage == CoteImage::Droite)
+        zone.moveTopRight(QPoint(width() - 1 - 3, haut));
     else
-        zone.moveTopLeft(QPoint(3, (height() - taille.height()) / 2));
+        zone.moveTopLeft(QPoint(3, haut));
     return zone;
 }
 
 QRect BoutonImage::zoneLegende() const
 {
     QRect zone = rect().adjusted(MargeLegende + 1, MargeLegende, -(MargeLegende + 1), -MargeLegende);
-    if (!m_image.isNull())
+    if (m_image.isNull())
+        return zone;
+    if (m_coteImage == CoteImage::Droite)
+        zone.setRight(zoneImage().left() - 3);
+    else
         zone.setLeft(zoneImage().right() + 3);
     return zone;
 }
@@ -98,16 +123,10 @@ constexpr int k_pixelsMin = 6;
 
 QFont BoutonImage::policeLegende() const
 {
-    QFont police = sansLigatures(font());
-    if (police.pixelSize() <= 0)
-        police.setPixelSize(QFontInfo(police).pixelSize());
-    const QRectF zone = zoneLegende();
     // The layouts were drawn for a narrower font than the one that stands in
     // for it here: shrink the caption until it fits, as a whole.
-    while (police.pixelSize() > k_pixelsMin
-           && !zone.contains(QFontMetricsF(police).boundingRect(zone, k_drapeauxLegende, text())))
-        police.setPixelSize(police.pixelSize() - 1);
-    return police;
+    return policeQuiTient(sansLigatures(font()), text(), QRectF(zoneLegende()).size(), Lignes::CoupeesAuxMots,
+                          k_pixelsMin);
 }
 
 QRectF BoutonImage::rectLegende() const
@@ -129,9 +148,12 @@ void BoutonImage::paintEvent(QPaintEvent *)
         fond = fond.darker(112);
     QPainterPath forme;
     forme.addRoundedRect(cadre, 4, 4);
-    p.fillPath(forme, fond);
-    p.setPen(QColor(170, 170, 170));
-    p.drawPath(forme);
+    if (!m_transparent || m_survole || isDown())
+        p.fillPath(forme, fond);
+    if (!m_transparent) {
+        p.setPen(QColor(170, 170, 170));
+        p.drawPath(forme);
+    }
 
     if (!m_image.isNull())
         p.drawPixmap(zoneImage(), m_image);

@@ -25,6 +25,16 @@ public:
     void definirCouleurTexte(const QColor &couleur);
     QColor couleurTexte() const { return m_couleurTexte; }
 
+    // The picture's side when there is a caption too (the left unless a
+    // layout says otherwise).
+    enum class CoteImage { Gauche, Droite };
+    void definirCoteImage(CoteImage cote);
+    CoteImage coteImage() const { return m_coteImage; }
+    // A transparent button shows what lies under it, without face or rim,
+    // until the mouse comes over it or it is pressed.
+    void definirTransparent(bool transparent);
+    bool estTransparent() const { return m_transparent; }
+
     QSize sizeHint() const override;
 
     // Every caption keeps this many pixels between its letters and the
@@ -35,6 +45,8 @@ public:
     // drawn letters take.
     QFont policeLegende() const;
     QRectF rectLegende() const;
+    // The box the picture is drawn in (empty without a picture).
+    QRect rectImage() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,4 +64,6 @@ private:
     TCouleur m_chaude = 0x00FFF5E6;
     bool m_survole = false;
     QColor m_couleurTexte = Qt::black;
+    CoteImage m_coteImage = CoteImage::Gauche;
+    bool m_transparent = false;
 };

@@ -63,9 +63,12 @@ QString cheminImage(const QJsonObject &d)
 QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
 {
     if (type == u"Panel" || type == u"Zone") {
-        if (d.value(u"bordure").toBool())
-            return new PanneauBordure(parent);
-        return new QFrame(parent);
+        QFrame *panneau = d.value(u"bordure").toBool() ? new PanneauBordure(parent) : new QFrame(parent);
+        // A panel paints its colour, its parent's when it has none of its
+        // own, so that it hides what passes under it (a work area scrolled
+        // under the bottom bar); only a panel said transparent lets it show.
+        panneau->setAutoFillBackground(!d.value(u"transparent").toBool());
+        return panneau;
     }
     if (type == u"Titre" || type == u"Label") {
         auto *l = new QLabel(parent);
@@ -84,6 +87,9 @@ QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
     if (type == u"Bouton") {
         auto *b = new BoutonImage(parent);
         b->setAutoRepeat(d.value(u"repetition").toBool());
+        b->definirTransparent(d.value(u"transparent").toBool());
+        if (d.value(u"coteImage").toString() == u"droite")
+            b->definirCoteImage(BoutonImage::CoteImage::Droite);
         if (d.contains(u"image"))
             b->definirImageDifferee(cheminImage(d));
         return b;

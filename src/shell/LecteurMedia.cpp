@@ -1,47 +1,44 @@
 #include "shell/LecteurMedia.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+
+#include "shell/LecteurMediaQt.h"
 
 Q_LOGGING_CATEGORY(lcSon, "lecon.son")
 
-LecteurMedia::LecteurMedia(QObject *parent) : QObject(parent) {}
+LecteurMedia::LecteurMedia(QString dossierModule) : m_dossierModule(std::move(dossierModule)) {}
 
 LecteurMedia::~LecteurMedia() = default;
 
-void LecteurMedia::creerLecteur()
+Son *LecteurMedia::lecteur()
 {
-    if (m_lecteur)
-        return;
-    if (QMediaDevices::audioOutputs().isEmpty())
-        qCWarning(lcSon) << "no audio output: sounds will not be heard";
-    m_lecteur = new QMediaPlayer(this);
-    m_sortie = new QAudioOutput(m_lecteur);
-    m_lecteur->setAudioOutput(m_sortie);
-    // Errors of the media layer are not the pupil's concern: log them only.
-    connect(m_lecteur, &QMediaPlayer::errorOccurred, this,
-            [](QMediaPlayer::Error, const QString &texte) { qCInfo(lcSon) << texte; });
+    if (m_lecteur || m_echec)
+        return m_lecteur.get();
+    const QString dossier = m_dossierModule.isEmpty() ? QCoreApplication::applicationDirPath() : m_dossierModule;
+    // Never unloaded: the player lives until the end of the program.
+    QLibrary module(QDir(dossier).filePath(QLatin1String(k_moduleSon)));
+    const auto creer = reinterpret_cast<Son *(*)()>(module.resolve(k_entreeModuleSon));
+    if (!creer) {
+        // Told once; the lesson goes on in silence.
+        m_echec = true;
+        qCWarning(lcSon) << "no sound player:" << module.errorString();
+        return nullptr;
+    }
+    m_lecteur.reset(creer());
+    return m_lecteur.get();
 }
 
 void LecteurMedia::jouer(const QString &chemin)
 {
-    creerLecteur();
-    // The player ignores a source that is already set, and play() while playing:
-    // stop and reset the source so the same file starts again from its beginning.
-    m_lecteur->stop();
-    m_lecteur->setSource(QUrl());
-    m_lecteur->setSource(QUrl::fromLocalFile(chemin));
-    m_lecteur->play();
+    if (Son *son = lecteur())
+        son->jouer(chemin);
 }
 
 void LecteurMedia::arreter()
 {
-    if (!m_lecteur)
-        return;
-    if (m_lecteur->playbackState() != QMediaPlayer::StoppedState)
-        m_lecteur->stop();
+    if (m_lecteur)
+        m_lecteur->arreter();
 }

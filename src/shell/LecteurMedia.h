@@ -1,27 +1,27 @@
 #pragma once
 
-#include <QObject>
+#include <QString>
+#include <memory>
 
 #include "shell/Son.h"
 
-class QAudioOutput;
-class QMediaPlayer;
-
-// Plays one MP3 file at a time through Qt's media player. The player is made
-// on first use: creating it can take a while and start-up must not wait.
-class LecteurMedia : public QObject, public Son
+// The program's sound: Qt's media player, in a module of its own loaded on the
+// first sound. Qt Multimedia and the system's sound libraries take tens of
+// milliseconds to load, and the first page needs none of them.
+class LecteurMedia : public Son
 {
-    Q_OBJECT
 public:
-    explicit LecteurMedia(QObject *parent = nullptr);
+    // The module is looked for in `dossierModule`, the program's folder by default.
+    explicit LecteurMedia(QString dossierModule = {});
     ~LecteurMedia() override;
 
     void jouer(const QString &chemin) override;
     void arreter() override;
 
 private:
-    void creerLecteur();
+    Son *lecteur();
 
-    QMediaPlayer *m_lecteur = nullptr;
-    QAudioOutput *m_sortie = nullptr;
+    QString m_dossierModule;
+    std::unique_ptr<Son> m_lecteur;
+    bool m_echec = false;
 };

@@ -11,14 +11,15 @@
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 #include "writing/ImageLettre.h"
 #include "writing/RessourcesEcriture.h"
 #include "writing/TShapeSouris.h"
 
-Q_LOGGING_CATEGORY(lcEcriture, "lecon.ecriture")
+// Off unless QT_LOGGING_RULES turns it on: one line per step of the tracing,
+// which the end-to-end check reads to know where the tracing stands.
+Q_LOGGING_CATEGORY(lcEcriture, "lecon.ecriture", QtInfoMsg)
 
 namespace {
 
@@ -150,11 +151,6 @@ void TFEcritureLettre::FormClose()
         m_cbBoucle->setChecked(false);
 }
 
-Fenetre *TFEcritureLettre::pageAide() const
-{
-    return m_variante.pageAide ? Registre::fenetre(QLatin1String(m_variante.pageAide)) : nullptr;
-}
-
 // ---------------------------------------------------------------- tracing
 
 int TFEcritureLettre::CompterPointsTrace()
@@ -181,7 +177,8 @@ void TFEcritureLettre::btnEcrireLettreClick()
     if (m_imageRond)
         m_imageRond->hide();
     m_timer2->demarrer();
-    qCDebug(lcEcriture) << classe() << NbPointsTrace << "dots, one every" << m_timer2->intervalle() << "ms";
+    qCDebug(lcEcriture).noquote()
+        << QStringLiteral("%1 start: %2 dots, one every %3 ms").arg(classe()).arg(NbPointsTrace).arg(m_timer2->intervalle());
 }
 
 void TFEcritureLettre::Timer2Timer()
@@ -194,12 +191,17 @@ void TFEcritureLettre::Timer2Timer()
             p->hide();
     if (pas.fin) {
         m_fondLettre->definirImage(image(lettre().imageTerminee));
-        if (m_cbBoucle && m_cbBoucle->isChecked())
+        const bool encore = m_cbBoucle && m_cbBoucle->isChecked();
+        if (encore)
             m_timerAttente->demarrer();
+        qCDebug(lcEcriture).noquote() << classe()
+                                      << (encore ? QStringLiteral("finished, again in %1 ms").arg(m_timerAttente->intervalle())
+                                                 : QStringLiteral("finished"));
         return;
     }
     if (TShapeSouris *p = pointTrace(pas.aMontrer))
         p->show();
+    qCDebug(lcEcriture).noquote() << classe() << "dot" << pas.aMontrer;
     if (pas.encre)
         m_fondLettre->rafraichir(encrerSegment(m_fondLettre->image(), pas.de, pas.vers));
 }
@@ -212,23 +214,33 @@ void TFEcritureLettre::timerAttenteTimer()
 
 void TFEcritureLettre::comboVitesseChange(int index)
 {
-    if (const auto intervalle = intervalleVitesse(index))
+    if (const auto intervalle = intervalleVitesse(index)) {
         m_timer2->definirIntervalle(*intervalle);
+        qCDebug(lcEcriture).noquote() << QStringLiteral("%1 one dot every %2 ms").arg(classe()).arg(*intervalle);
+    }
 }
 
 void TFEcritureLettre::btnEffaceClick()
 {
+    // Back to ready from any state: the pause between two tracings of a
+    // continuous tracing too, or the letter would start again.
     m_timer2->arreter();
+    m_timerAttente->arreter();
     m_fondLettre->definirImage(image(lettre().imageModele));
     if (m_imageRond)
         m_imageRond->show();
     CacherPointsTrace();
+    qCDebug(lcEcriture).noquote() << classe() << "cleared";
 }
 
 void TFEcritureLettre::rb1Click()
 {
     // The page panel's Tag is 0: the timer stays on but never fires.
     m_timer2->definirIntervalle(0);
+    qCDebug(lcEcriture).noquote() << QStringLiteral("%1 halted after dot %2, one dot every %3 ms")
+                                         .arg(classe())
+                                         .arg(PointCourant() - 1)
+                                         .arg(m_timer2->intervalle());
 }
 
 bool TFEcritureLettre::eventFilter(QObject *objet, QEvent *evenement)

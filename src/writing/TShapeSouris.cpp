@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "core/Couleur.h"
 
 namespace {
@@ -18,17 +20,11 @@ void TShapeSouris::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(versQColor(kRouge));
     p.setBrush(versQColor(kRouge));
-    p.drawEllipse(rect().adjusted(0, 0, -1, -1));
-}
-
-void TShapeSouris::enterEvent(QEnterEvent *)
-{
-    emit OnMouseEnter(this);
-}
-
-void TShapeSouris::leaveEvent(QEvent *)
-{
-    emit OnMouseLeave(this);
+    // A circle as wide as the box's shorter side, in its middle: a dot wider
+    // than it is high stays round.
+    const int d = std::min(width(), height());
+    const QRect cercle((width() - d) / 2, (height() - d) / 2, d, d);
+    p.drawEllipse(cercle.adjusted(0, 0, -1, -1));
 }
 
 void TShapeSouris::mousePressEvent(QMouseEvent *event)

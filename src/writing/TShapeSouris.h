@@ -3,8 +3,7 @@
 #include <QWidget>
 
 // One dot of a tracing path: a red circle, hidden until the tracing reaches
-// it. It tells when the mouse enters or leaves it, and a click on it starts
-// the tracing over, as "écrire" does.
+// it. A click on it starts the tracing over, as "écrire" does.
 class TShapeSouris : public QWidget
 {
     Q_OBJECT
@@ -15,14 +14,10 @@ public:
     int Tag = 0;
 
 signals:
-    void OnMouseEnter(TShapeSouris *sender);
-    void OnMouseLeave(TShapeSouris *sender);
     void OnClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

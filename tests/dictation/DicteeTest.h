@@ -15,6 +15,7 @@
 #include "dictation/TFDicteeM.h"
 #include "dictation/TFDicteeMAM.h"
 #include "dictation/TFDicteeManuscriteMAM.h"
+#include "shell/BoiteErreur.h"
 #include "shell/Fenetre.h"
 #include "shell/Minuteur.h"
 #include "shell/TFFinExercice.h"
@@ -25,6 +26,16 @@ inline bool visible(QWidget *p, const char *nom)
 {
     QWidget *w = enfant(p, QLatin1String(nom));
     return w && !w->isHidden();
+}
+
+// The special-character buttons shown, in the order of the row.
+inline QStringList boutonsSpeciauxVus(QWidget *p)
+{
+    QStringList vus;
+    for (const char *nom : {"btnE1", "btnE2", "btnE4", "btnA1", "btnG1", "btnG2"})
+        if (visible(p, nom))
+            vus << QLatin1String(nom);
+    return vus;
 }
 
 inline QPlainTextEdit *memo(QWidget *p)
@@ -71,6 +82,32 @@ void ouvrir(P *page, const std::function<void(P *)> &confier, const std::functio
     page->ShowModal();
     QVERIFY(vu);
     QVERIFY(!page->estModale());
+}
+
+// While the returned guard lives, each error box also runs `regarder`, to
+// see the page the box shows over.
+[[nodiscard]] inline auto regarderSousLaBoite(ProgrammeTest &programme, std::function<void()> regarder)
+{
+    definirObservateurErreurs([&programme, regarder](const QString &message) {
+        programme.erreurs << message;
+        regarder();
+    });
+    return qScopeGuard([&programme] {
+        definirObservateurErreurs([&programme](const QString &message) { programme.erreurs << message; });
+    });
+}
+
+// The face of the last item ends on "exercice terminé", closed as the
+// teacher closes it.
+inline void finDeLaDictee(TFDicteeClavier *p)
+{
+    bool fin = false;
+    pendantAffichage(FFinExercice, [&] {
+        fin = true;
+        FFinExercice->Close();
+    });
+    finDuVisage(p);
+    QVERIFY2(fin, "\"exercice terminé\" was not shown");
 }
 
 inline void ouvrirClavier(TFDicteeClavier *page, const QString &mots, const QString &texte,

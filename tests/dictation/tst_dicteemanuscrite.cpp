@@ -56,6 +56,7 @@ private slots:
     void ecouteParItem();
     void sonsSansPointsDeSuspension();
     void relectureSansFichier();
+    void fichierManquantPageVide();
     void ecritureEffaceeALaFermetureDesOutils();
     void defilementAvecOutils();
     void reouvertureRepartDeZero();
@@ -134,7 +135,7 @@ void TestDicteeManuscrite::ecouteParItem()
     TFDicteeManuscriteMAM *p = FDicteeManuscriteMAM;
     ouvrirManuscrite("trois.txt", false, [&] {
         cliquer(p, "btnReecouterLemot");
-        QCOMPARE(p->IndexMot, -1);
+        QCOMPARE(p->IndexMot(), -1);
         cliquer(p, "btnMotSuivant");
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("1"));
         cliquer(p, "btnMotPrecedent");
@@ -145,7 +146,7 @@ void TestDicteeManuscrite::ecouteParItem()
         cliquer(p, "btnMotSuivant");
         cliquer(p, "btnReecouterLemot");
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("2"));
-        QCOMPARE(p->MotCourant, QStringLiteral("Qui : moi ?"));
+        QCOMPARE(p->MotCourant(), QStringLiteral("Qui : moi ?"));
     });
 }
 
@@ -182,6 +183,33 @@ void TestDicteeManuscrite::relectureSansFichier()
             cliquer(FDicteeManuscriteMAM, "btnRelecture");
             QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
         });
+}
+
+// A dictation whose item file cannot be read shows nothing of the one before.
+void TestDicteeManuscrite::fichierManquantPageVide()
+{
+    TFDicteeManuscriteMAM *p = FDicteeManuscriteMAM;
+    ouvrirManuscrite("trois.txt", true, [&] {
+        cliquer(p, "btnMotSuivant");
+        QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("1"));
+    });
+    m_programme->son->joues.clear();
+    // What the error box shows over: already the empty page.
+    QStringList sousLaBoite;
+    const auto regard = regarderSousLaBoite(*m_programme, [&] { sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax"); });
+    ouvrirManuscrite("absent.txt", false, [&] {
+        QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(sousLaBoite, (QStringList{"0", "0"}));
+        QCOMPARE(p->IndexMot(), -1);
+        QCOMPARE(p->MotCourant(), QString());
+        QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
+        QCOMPARE(texte(p, "labelMax"), QStringLiteral("0"));
+        // The button of the whole text follows this opening's mode.
+        QVERIFY(!visible(p, "btnRelecture"));
+        cliquer(p, "btnMotSuivant");
+        QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
+        QCOMPARE(m_programme->son->joues, QStringList{});
+    });
 }
 
 void TestDicteeManuscrite::ecritureEffaceeALaFermetureDesOutils()
@@ -236,7 +264,7 @@ void TestDicteeManuscrite::reouvertureRepartDeZero()
     QVERIFY(!p->outils()->estOuvert());
     ouvrirManuscrite("trois.txt", false, [&] {
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
-        QCOMPARE(p->IndexMot, -1);
+        QCOMPARE(p->IndexMot(), -1);
         QVERIFY(!p->outils()->estOuvert());
         cliquer(p, "btnEdit");
         QCOMPARE(p->outils()->dessin().pixel(30, 10), qRgb(255, 255, 255));

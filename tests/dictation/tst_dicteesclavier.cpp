@@ -18,12 +18,18 @@ private slots:
 
     void motsJusquAExerciceTermine();
     void validationsApresLaFinIgnorees();
+    void secondeValidationPendantLeVisage_data();
+    void secondeValidationPendantLeVisage();
+    void visageNonRelance();
+    void texteTapeApresLeDernierItem_data();
+    void texteTapeApresLeDernierItem();
     void reponseFausseGardeLeTexte();
     void fichierVide();
     void sonsDesItems_data();
     void sonsDesItems();
     void boutonsSpeciaux_data();
     void boutonsSpeciaux();
+    void boutonsSpeciauxDeLaDicteeDesMots();
     void insertionAuCurseur();
     void entreeValideEchapFerme();
     void fermerPendantLeVisage();
@@ -32,6 +38,8 @@ private slots:
     void entiereTexteABlancs();
     void relectureDuTexteEntier();
     void fichierManquant();
+    void fichierManquantPageVide_data();
+    void fichierManquantPageVide();
     void retourAideGardeLaDictee();
     void defilement_data();
     void defilement();
@@ -117,13 +125,104 @@ void TestDicteesClavier::validationsApresLaFinIgnorees()
         cliquer(p, "btnValidation");
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("1"));
         QCOMPARE(memo(p)->toPlainText(), QStringLiteral("seul"));
-        bool fin = false;
-        pendantAffichage(FFinExercice, [&] {
-            fin = true;
-            FFinExercice->Close();
-        });
+        finDeLaDictee(p);
+    });
+}
+
+void TestDicteesClavier::secondeValidationPendantLeVisage_data()
+{
+    QTest::addColumn<QString>("premiere");
+    QTest::addColumn<QString>("seconde");
+    QTest::addColumn<bool>("juste");
+    QTest::addColumn<QString>("compteur");
+
+    // Enter pressed twice: the emptied box against the next item, unheard.
+    QTest::newRow("visage rieur") << "un" << QString() << true << "1";
+    // Corrected within the second: it waits for the face to go.
+    QTest::newRow("visage triste") << "Un" << "un" << false << "0";
+}
+
+void TestDicteesClavier::secondeValidationPendantLeVisage()
+{
+    QFETCH(QString, premiere);
+    QFETCH(QString, seconde);
+    QFETCH(bool, juste);
+    QFETCH(QString, compteur);
+
+    TFDicteeClavier *p = FDicteeM;
+    ouvrirClavier(p, "trois.txt", QString(), [&] {
+        taper(p, premiere);
+        QTest::keyClick(memo(p), Qt::Key_Return);
+        QCOMPARE(visible(p, "imageGagnee"), juste);
+        const int restant = p->timer()->tempsRestant();
+        effacer(p);
+        taper(p, seconde);
+        QTest::keyClick(memo(p), Qt::Key_Return);
+        QCOMPARE(visible(p, "imageGagnee"), juste);
+        QCOMPARE(visible(p, "ImagePerdue"), !juste);
+        QCOMPARE(texte(p, "labelCompteEnc"), compteur);
+        QCOMPARE(memo(p)->toPlainText(), seconde);
+        QVERIFY(p->timer()->tempsRestant() <= restant);
         finDuVisage(p);
-        QVERIFY(fin);
+        QVERIFY(!visible(p, "PanelGagnePerdu"));
+        // Once the face has gone, the box is checked again.
+        QTest::keyClick(memo(p), Qt::Key_Return);
+        QVERIFY(visible(p, "PanelGagnePerdu"));
+    });
+}
+
+// A second answer within the second does not restart the face: it still goes
+// one second after the first. A long interval keeps a busy machine from
+// ending the face while the test looks at it.
+void TestDicteesClavier::visageNonRelance()
+{
+    TFDicteeClavier *p = FDicteeMAM;
+    Minuteur *timer = p->findChild<Minuteur *>(QStringLiteral("timer"));
+    QVERIFY(timer);
+    // The page lives on for the other tests: its one second comes back
+    // whatever this test finds.
+    const auto remettre = qScopeGuard([timer] { timer->definirIntervalle(1000); });
+    ouvrirClavier(p, "trois.txt", "texte.txt", [&] {
+        timer->definirIntervalle(60000);
+        taper(p, "Le chat");
+        QTest::keyClick(memo(p), Qt::Key_Return);
+        QVERIFY(visible(p, "ImagePerdue"));
+        const int apresLaPremiere = timer->tempsRestant();
+        QTRY_VERIFY(timer->tempsRestant() < apresLaPremiere);
+        const int avantLaSeconde = timer->tempsRestant();
+        taper(p, " : qui");
+        QTest::keyClick(memo(p), Qt::Key_Return);
+        QVERIFY(visible(p, "ImagePerdue"));
+        QVERIFY(timer->estActif());
+        QVERIFY2(timer->tempsRestant() <= avantLaSeconde,
+                 qPrintable(QStringLiteral("%1 ms left, %2 before").arg(timer->tempsRestant()).arg(avantLaSeconde)));
+        timer->definirIntervalle(1000);
+        finDuVisage(p);
+    });
+}
+
+void TestDicteesClavier::texteTapeApresLeDernierItem_data()
+{
+    QTest::addColumn<bool>("entiere");
+    QTest::addColumn<QString>("reponse");
+    QTest::newRow("mots") << false << "seul";
+    QTest::newRow("entiere") << true << "Le chat : qui ?";
+}
+
+void TestDicteesClavier::texteTapeApresLeDernierItem()
+{
+    QFETCH(bool, entiere);
+    QFETCH(QString, reponse);
+    TFDicteeClavier *p = entiere ? static_cast<TFDicteeClavier *>(FDicteeMAM) : FDicteeM;
+    ouvrirClavier(p, "un.txt", "texte.txt", [&] {
+        taper(p, reponse);
+        QTest::keyClick(memo(p), Qt::Key_Return);
+        QVERIFY(visible(p, "imageGagnee"));
+        // Typed while the laughing face shows.
+        taper(p, "sss");
+        finDeLaDictee(p);
+        QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
+        QCOMPARE(memo(p)->toPlainText(), QString());
     });
 }
 
@@ -156,13 +255,7 @@ void TestDicteesClavier::fichierVide()
         QCOMPARE(texte(p, "labelMax"), QStringLiteral("1"));
         cliquer(p, "btnValidation");
         QVERIFY(visible(p, "imageGagnee"));
-        bool fin = false;
-        pendantAffichage(FFinExercice, [&] {
-            fin = true;
-            FFinExercice->Close();
-        });
-        finDuVisage(p);
-        QVERIFY(fin);
+        finDeLaDictee(p);
     });
 }
 
@@ -217,11 +310,33 @@ void TestDicteesClavier::boutonsSpeciaux()
     ouvrirClavier(p, "speciaux.txt", "texte.txt", [&] {
         for (int i = 0; i < clics; ++i)
             cliquer(p, "btnMotSuivant");
-        QStringList vus;
-        for (const char *nom : {"btnE1", "btnE2", "btnE4", "btnA1", "btnG1", "btnG2"})
-            if (visible(p, nom))
-                vus << nom;
-        QCOMPARE(vus, boutons);
+        QCOMPARE(boutonsSpeciauxVus(p), boutons);
+    });
+}
+
+// Each item heard shows the buttons of its own capitals and quotation marks,
+// and hides those of the item before.
+void TestDicteesClavier::boutonsSpeciauxDeLaDicteeDesMots()
+{
+    const QList<QPair<QString, QStringList>> items{
+        {QStringLiteral("\u00C0 la maison"), {"btnA1"}},
+        {QStringLiteral("\u00E0 la maison"), {}},
+        {QStringLiteral("\u00AB \u00C9t\u00E9 \u00BB"), {"btnE1", "btnG1", "btnG2"}},
+    };
+    TFDicteeClavier *p = FDicteeM;
+    ouvrirClavier(p, "speciaux.txt", QString(), [&] {
+        for (const auto &[item, boutons] : items) {
+            cliquer(p, "btnEcoute");
+            QCOMPARE(boutonsSpeciauxVus(p), boutons);
+            memo(p)->setPlainText(item);
+            cliquer(p, "btnValidation");
+            QVERIFY(visible(p, "imageGagnee"));
+            if (item != items.last().first)
+                finDuVisage(p);
+        }
+        finDeLaDictee(p);
+        // The end hides them.
+        QVERIFY(!visible(p, "btnE1"));
     });
 }
 
@@ -328,13 +443,7 @@ void TestDicteesClavier::entiereCorrection()
         QVERIFY(!p->ReponseFausse);
         QVERIFY(!visible(p, "btnA1"));
         QCOMPARE(memo(p)->toPlainText(), QString());
-        bool fin = false;
-        pendantAffichage(FFinExercice, [&] {
-            fin = true;
-            FFinExercice->Close();
-        });
-        finDuVisage(p);
-        QVERIFY(fin);
+        finDeLaDictee(p);
         QCOMPARE(p->IndexMot(), -1);
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
     });
@@ -347,8 +456,7 @@ void TestDicteesClavier::entiereTexteABlancs()
         taper(p, "Nous invitons nos amis.");
         cliquer(p, "btnValidation");
         QVERIFY(visible(p, "imageGagnee"));
-        pendantAffichage(FFinExercice, [&] { FFinExercice->Close(); });
-        finDuVisage(p);
+        finDeLaDictee(p);
     });
 }
 
@@ -382,6 +490,58 @@ void TestDicteesClavier::fichierManquant()
         // No whole text to compare with: validating does nothing.
         cliquer(FDicteeMAM, "btnValidation");
         QVERIFY(!visible(FDicteeMAM, "PanelGagnePerdu"));
+    });
+}
+
+void TestDicteesClavier::fichierManquantPageVide_data()
+{
+    QTest::addColumn<bool>("entiere");
+    QTest::addColumn<QString>("mots");
+    QTest::addColumn<QString>("entier");
+    QTest::newRow("mots sans liste") << false << "absent.txt" << "texte.txt";
+    QTest::newRow("entiere sans liste") << true << "absent.txt" << "texte.txt";
+    QTest::newRow("entiere sans texte") << true << "speciaux.txt" << "absent.txt";
+}
+
+// A dictation whose file cannot be read shows nothing of the dictation
+// opened before it: a pupil would be asked the wrong one.
+void TestDicteesClavier::fichierManquantPageVide()
+{
+    QFETCH(bool, entiere);
+    QFETCH(QString, mots);
+    QFETCH(QString, entier);
+    TFDicteeClavier *p = entiere ? static_cast<TFDicteeClavier *>(FDicteeMAM) : FDicteeM;
+    ouvrirClavier(p, "speciaux.txt", "texte.txt", [&] {
+        if (entiere) {
+            cliquer(p, "btnDebut");
+            QCOMPARE(p->IndexMot(), 0);
+        } else {
+            cliquer(p, "btnEcoute");
+            memo(p)->setPlainText(QStringLiteral("\u00C0 la maison"));
+            cliquer(p, "btnValidation");
+            finDuVisage(p);
+            QCOMPARE(p->IndexMot(), 1);
+        }
+        taper(p, "le");
+        QVERIFY(visible(p, "btnA1"));
+        QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("1"));
+        QCOMPARE(texte(p, "labelMax"), QStringLiteral("3"));
+        QVERIFY(!p->MotCourant().isEmpty());
+        QVERIFY(!memo(p)->toPlainText().isEmpty());
+    });
+    // What the error box shows over: already the empty page.
+    QStringList sousLaBoite;
+    const auto regard = regarderSousLaBoite(*m_programme, [&] { sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax") << memo(p)->toPlainText(); });
+    ouvrirClavier(p, mots, entier, [&] {
+        QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(sousLaBoite, (QStringList{"0", "0", QString()}));
+        QCOMPARE(p->MotCourant(), QString());
+        QCOMPARE(p->IndexMot(), entiere ? -1 : 0);
+        QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("0"));
+        QCOMPARE(texte(p, "labelMax"), QStringLiteral("0"));
+        QCOMPARE(memo(p)->toPlainText(), QString());
+        QCOMPARE(boutonsSpeciauxVus(p), QStringList{});
+        QVERIFY(!visible(p, "PanelGagnePerdu"));
     });
 }
 

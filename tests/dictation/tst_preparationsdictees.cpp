@@ -55,6 +55,9 @@ private slots:
     void cheminDepuisLaPage31();
     void dispositions();
     void titres();
+    void bullesDuCadre();
+    void boutonsDePhraseTransparents();
+    void imageDuMotSuivantADroite();
     void legendes_data();
     void legendes();
     void phraseLueAChaqueClic();
@@ -141,6 +144,57 @@ void TestPreparationsDictees::titres()
     QCOMPARE(dictee1->text(), QString());
     QCOMPARE(texte(FPageDictees, "btnDictee2"), QStringLiteral("Nous allons à tâtons sur le chemin."));
     QCOMPARE(texte(FPageDictees, "btnDictee3"), QStringLiteral("Nous invitons nos amis."));
+}
+
+// The quit and minimise buttons of the dictation pages, the preparation pages
+// and the menu say "Sortie de la leçon", the help button "Aide".
+void TestPreparationsDictees::bullesDuCadre()
+{
+    const QList<Page *> pages{FPageDictees, FPagePrepDictee1, FPagePrepDictee2, FPagePrepDictee3,
+                              FDicteeM,     FDicteeMAM,       FDicteeManuscriteMAM};
+    for (Page *p : pages) {
+        for (const char *nom : {"btnSortie", "btnReduire"})
+            QCOMPARE(enfant(p, nom)->toolTip(), QStringLiteral("Sortie de la leçon"));
+        QCOMPARE(enfant(p, "btnAide")->toolTip(), QStringLiteral("Aide"));
+    }
+}
+
+// The menu's sentences lie on the white box with no face or rim of their own.
+void TestPreparationsDictees::boutonsDePhraseTransparents()
+{
+    QWidget *boite = enfant(FPageDictees, "ScrollBox");
+    const QImage vue = boite->grab().toImage();
+    const QColor blanc = versQColor(m_programme->services().CouleurBlanc);
+    for (const char *nom : {"btnDictee1", "btnDictee2", "btnDictee3"}) {
+        const QRect g = enfant(boite, nom)->geometry();
+        for (QPoint p : {QPoint(g.left(), g.center().y()), QPoint(g.right(), g.center().y()),
+                         QPoint(g.left() + 5, g.top()), QPoint(g.left() + 5, g.bottom()), g.topLeft() + QPoint(2, 2)})
+            QVERIFY2(vue.pixelColor(p) == blanc,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(nom).arg(p.x()).arg(p.y())));
+    }
+}
+
+// Of the listening buttons, only "mot(s) suivant(s)" has its loudspeaker on
+// the right, after its caption.
+void TestPreparationsDictees::imageDuMotSuivantADroite()
+{
+    const QList<QPair<Page *, const char *>> pages{{FDicteeMAM, "btnRelectuer"},
+                                                   {FDicteeManuscriteMAM, "btnRelecture"}};
+    for (const auto &[page, relecture] : pages) {
+        for (const char *nom : {"btnDebut", "btnMotPrecedent", "btnMotSuivant", "btnReecouterLemot", relecture}) {
+            auto *b = enfant<BoutonImage>(page, nom);
+            QVERIFY2(b, nom);
+            const QRect image = b->rectImage();
+            QVERIFY2(!image.isEmpty(), nom);
+            if (qstrcmp(nom, "btnMotSuivant") == 0) {
+                QCOMPARE(image.right(), b->width() - 1 - 3);
+                QVERIFY2(b->rectLegende().right() < image.left(), qPrintable(page->classe()));
+            } else {
+                QCOMPARE(image.left(), 3);
+                QVERIFY2(b->rectLegende().left() > image.right(), qPrintable(page->classe() + ' ' + nom));
+            }
+        }
+    }
 }
 
 void TestPreparationsDictees::legendes_data()

@@ -84,12 +84,11 @@ attendre_pixel 200 476 "$BLANC" || echec "closing the toolbar does not show the 
 clic 959 $BAS
 attendre_pixel 60 420 "255,253,246" || echec "back from text 1 does not show page 31"
 
-# ---- Text 2: its view scrolls its own text; its guide opens and Esc returns.
+# ---- Text 2: the whole story in its view, down to its last line, without
+# scrolling; its guide opens and Esc returns.
 clic 300 400
 attendre_pixel 10 300 "$VERT" && attendre_pixel 952 300 "$BLANC" || echec "text page 2 is not shown"
-avant=$(empreinte 34 60 800 480)
-molette 400 300
-attendre_changement 34 60 800 480 "$avant" || echec "the text of page 2 does not scroll"
+attendre_compte 34 488 800 36 "#000000" -gt 200 || echec "the last line of text 2 is not shown"
 clic 136 $BAS
 attendre_pixel 30 300 "$VERT" && attendre_pixel 50 300 "$BLANC" || echec "the texts guide is not shown"
 avant=$(empreinte 60 110 800 500)

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QSet>
 #include <QtTest>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "ProgrammeTest.h"
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
-#include "core/writing/TracesLettres.h"
 #include "shell/BoutonImage.h"
 #include "shell/Minuteur.h"
 #include "shell/Registre.h"
@@ -80,6 +80,15 @@ struct Banc
         for (int i = 0; i < n; ++i)
             timer2()->declencher();
     }
+    // A continuous tracing of `tics` ticks run to its end: the half second
+    // before it starts again.
+    void jusquALaPause(int tics) const
+    {
+        boucle()->setChecked(true);
+        page->btnEcrireLettreClick();
+        tic(tics);
+        QVERIFY(attente()->estActif());
+    }
     // A speed chosen in the list, as the teacher does.
     void choisirVitesse(int index) const
     {
@@ -96,6 +105,51 @@ bool estNoir(const QImage &im, QPoint p)
     return (im.pixel(p) & 0xFFFFFF) == 0;
 }
 
+// The pixels reached from `depart` through pixels for which `passe` holds;
+// empty when that spills to the picture's edge (nothing encloses it).
+template <class Passe>
+QList<QPoint> zoneFermee(const QImage &im, QPoint depart, Passe passe)
+{
+    QList<QPoint> zone;
+    QSet<quint64> vus;
+    QList<QPoint> pile{depart};
+    while (!pile.isEmpty()) {
+        const QPoint p = pile.takeLast();
+        const quint64 cle = (quint64(p.y()) << 32) | quint32(p.x());
+        if (vus.contains(cle) || !passe(p))
+            continue;
+        if (p.x() <= 0 || p.y() <= 0 || p.x() >= im.width() - 1 || p.y() >= im.height() - 1)
+            return {};
+        vus.insert(cle);
+        zone << p;
+        for (const QPoint v : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            pile << p + v;
+    }
+    return zone;
+}
+
+QRect boite(const QList<QPoint> &points)
+{
+    QRect r;
+    for (const QPoint p : points)
+        r |= QRect(p, QSize(1, 1));
+    return r;
+}
+
+// The red pixels of a dot drawn alone on white.
+QRect rougeDuPoint(QWidget *point)
+{
+    QImage im(point->size(), QImage::Format_RGB32);
+    im.fill(Qt::white);
+    point->render(&im, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect r;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if ((im.pixel(x, y) & 0xFFFFFF) == 0xFF0000)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
 } // namespace
 
 class TestEcritureLettre : public QObject
@@ -104,6 +158,10 @@ class TestEcritureLettre : public QObject
 
 private slots:
     void imagesDeLaPagePrincipale();
+    void boucleAuPiedDuD();
+    void pointsRonds();
+    void caseTransparente_data();
+    void caseTransparente();
     void ouverture_data();
     void ouverture();
     void traceComplet_data();
@@ -114,6 +172,7 @@ private slots:
     void clicSurLeFondArrete();
     void enContinu();
     void effacerPendantLeTrace();
+    void effacerPendantLaPause();
     void ecrireRepartDuDebut();
     void fermeture();
     void defilement_data();
@@ -128,7 +187,7 @@ private:
 };
 
 // The store of the main page: six pictures of the given sizes, handed out as
-// copies; every path dot's centre lies on the finished letter.
+// copies.
 void TestEcritureLettre::imagesDeLaPagePrincipale()
 {
     Services services;
@@ -141,15 +200,74 @@ void TestEcritureLettre::imagesDeLaPagePrincipale()
     copie.fill(Qt::red);
     QVERIFY(services.imageListe(0) != copie);
 
-    for (const LettreTrace *lettre : {&lettreDMajuscule(), &lettreDMinuscule()}) {
-        const QImage termine = services.imageListe(lettre->imageTerminee);
-        const QImage modele = services.imageListe(lettre->imageModele);
-        const QImage feuille = services.imageListe(lettre->imageEntrainement);
-        QCOMPARE(feuille.copy(0, 0, 301, 442).convertToFormat(QImage::Format_RGB32),
-                 modele.convertToFormat(QImage::Format_RGB32));
-        for (int k = 1; k <= int(lettre->points.size()); ++k)
-            QVERIFY2(estNoir(termine, centreSurModele(*lettre, k)), qPrintable(QString::number(k)));
-    }
+    // Each practice sheet starts with its model.
+    for (int modele : {0, 3})
+        QCOMPARE(services.imageListe(modele + 1).copy(0, 0, 301, 442).convertToFormat(QImage::Format_RGB32),
+                 services.imageListe(modele).convertToFormat(QImage::Format_RGB32));
+}
+
+// The capital D's foot is a loop: on the finished letter the paper shows
+// through its middle, a hole some pixels high and wide, and on the model the
+// outline goes round that same hole. The loop's path runs through the
+// centres (51, 205) to (79, 205) at its ends and (65, 200) above, (61, 215)
+// below, so its middle lies near (64, 207).
+void TestEcritureLettre::boucleAuPiedDuD()
+{
+    Services services;
+    services.imagesListe = imagesLettres();
+    const QImage termine = services.imageListe(2).convertToFormat(QImage::Format_RGB32);
+    const QImage modele = services.imageListe(0).convertToFormat(QImage::Format_RGB32);
+    const QPoint milieu(64, 207);
+    const auto papier = [&](QPoint p) { return (termine.pixel(p) & 0xFFFFFF) == 0xFFFFFF; };
+    const QList<QPoint> trou = zoneFermee(termine, milieu, papier);
+    QVERIFY2(!trou.isEmpty(), "no paper enclosed by the loop on the finished letter");
+    const QRect b = boite(trou);
+    QVERIFY2(b.width() >= 12 && b.height() >= 5,
+             qPrintable(QStringLiteral("the loop's hole is only %1 x %2").arg(b.width()).arg(b.height())));
+    const auto clair = [&](QPoint p) { return !estNoir(modele, p); };
+    QList<QPoint> surModele = zoneFermee(modele, milieu, clair);
+    QCOMPARE(boite(surModele), b);
+    QCOMPARE(surModele.size(), trou.size());
+}
+
+// Every dot is a circle 11 pixels across; the two 13-pixel dots of the
+// capital D centre theirs, with one clear column on each side.
+void TestEcritureLettre::pointsRonds()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre1"));
+    QWidget *large = banc.enfant(QStringLiteral("ShapeSouris3"));
+    QWidget *etroit = banc.enfant(QStringLiteral("ShapeSouris5"));
+    QCOMPARE(large->size(), QSize(13, 11));
+    QCOMPARE(etroit->size(), QSize(11, 11));
+    QCOMPARE(rougeDuPoint(etroit), QRect(0, 0, 11, 11));
+    QCOMPARE(rougeDuPoint(large), QRect(1, 0, 11, 11));
+    QCOMPARE(rougeDuPoint(banc.enfant(QStringLiteral("ShapeSouris4"))), QRect(1, 0, 11, 11));
+}
+
+void TestEcritureLettre::caseTransparente_data()
+{
+    QTest::addColumn<QString>("classe");
+    for (const QString &classe : pages)
+        QTest::newRow(qPrintable(classe)) << classe;
+}
+
+// The check box lies on the silver bar without a box of its own colour.
+void TestEcritureLettre::caseTransparente()
+{
+    QFETCH(QString, classe);
+    Banc banc(classe);
+    banc.ouvrir([&] {
+        QWidget *panneau = banc.enfant(QStringLiteral("panelBoucle"));
+        const QRect zone = banc.boucle()->geometry();
+        QCOMPARE(zone, QRect(1, 1, 117, 16));
+        const QImage im = panneau->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int argent = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                argent += couleurEn(im, QPoint(x, y)) == 0x00C0C0C0;
+        // Most of the box is bare: the bar's silver shows through.
+        QVERIFY2(argent * 2 > zone.width() * zone.height(), qPrintable(QString::number(argent)));
+    });
 }
 
 void TestEcritureLettre::ouverture_data()
@@ -222,7 +340,8 @@ void TestEcritureLettre::traceComplet_data()
 }
 
 // A click on the start disc, then N + 1 ticks: one dot at a time, two at the
-// last, then the finished letter and nothing else.
+// last, the ink under each dot as it is reached, then the finished letter and
+// nothing else; every dot lies on the finished letter.
 void TestEcritureLettre::traceComplet()
 {
     QFETCH(QString, classe);
@@ -236,12 +355,16 @@ void TestEcritureLettre::traceComplet()
         QVERIFY(banc.timer2()->estActif());
         QCOMPARE(banc.page->PointCourant(), 1);
 
-        const LettreTrace &lettre = banc.page->lettre();
+        // Where the pupil sees dot k's middle, on the model picture.
+        const auto sousLePoint = [&](int k) {
+            QWidget *point = banc.enfant(QStringLiteral("ShapeSouris%1").arg(k));
+            return banc.modele()->mapFrom(point->parentWidget(), point->geometry().center());
+        };
         for (int k = 1; k <= points; ++k) {
             banc.tic();
             const QList<int> attendus = k == points ? QList<int>{points - 1, points} : QList<int>{k};
             QCOMPARE(banc.pointsVisibles(), attendus);
-            QVERIFY2(estNoir(banc.modele()->image(), centreSurModele(lettre, k)), qPrintable(QString::number(k)));
+            QVERIFY2(estNoir(banc.modele()->image(), sousLePoint(k)), qPrintable(QString::number(k)));
         }
         QVERIFY(banc.timer2()->estActif());
         banc.tic();
@@ -250,6 +373,8 @@ void TestEcritureLettre::traceComplet()
         QVERIFY(banc.rond()->isHidden());
         QCOMPARE(banc.modele()->image(), banc.image(imageTerminee));
         QVERIFY(!banc.attente()->estActif());
+        for (int k = 1; k <= points; ++k)
+            QVERIFY2(estNoir(banc.modele()->image(), sousLePoint(k)), qPrintable(QString::number(k)));
     });
 }
 
@@ -285,6 +410,7 @@ void TestEcritureLettre::vitesses_data()
 
     QTest::newRow("très lent") << 0 << "très lent" << 300;
     QTest::newRow("lent") << 1 << "lent" << 200;
+    QTest::newRow("normal") << 2 << "normal" << 70;
     QTest::newRow("rapide") << 3 << "rapide" << 30;
     QTest::newRow("très rapide") << 4 << "très rapide" << 1;
 }
@@ -300,6 +426,8 @@ void TestEcritureLettre::vitesses()
     banc.ouvrir([&] {
         banc.page->btnEcrireLettreClick();
         banc.tic(10);
+        // From another speed, so that every row changes it.
+        banc.choisirVitesse(index == 0 ? 1 : 0);
         QCOMPARE(banc.vitesse()->itemText(index), libelle);
         banc.choisirVitesse(index);
         QCOMPARE(banc.timer2()->intervalle(), intervalle);
@@ -385,6 +513,22 @@ void TestEcritureLettre::effacerPendantLeTrace()
     });
 }
 
+// "effacer" in the half second between two tracings of a continuous
+// tracing ends it there: the page stays ready, nothing starts again.
+void TestEcritureLettre::effacerPendantLaPause()
+{
+    Banc banc(QStringLiteral("TFEcritureLettre2"));
+    banc.ouvrir([&] {
+        banc.jusquALaPause(52);
+        cliquer(banc.page.get(), QStringLiteral("btnEfface"));
+        QVERIFY(!banc.attente()->estActif());
+        QVERIFY(!banc.timer2()->estActif());
+        QCOMPARE(banc.modele()->image(), banc.image(3));
+        QVERIFY(banc.rond()->isVisible());
+        QVERIFY(banc.boucle()->isChecked());
+    });
+}
+
 // "écrire", or a click on the moving dot, starts over on a fresh model.
 void TestEcritureLettre::ecrireRepartDuDebut()
 {
@@ -408,10 +552,7 @@ void TestEcritureLettre::fermeture()
 {
     Banc banc(QStringLiteral("TFEcritureLettre1"));
     banc.ouvrir([&] {
-        banc.boucle()->setChecked(true);
-        banc.page->btnEcrireLettreClick();
-        banc.tic(89);
-        QVERIFY(banc.attente()->estActif());
+        banc.jusquALaPause(89);
         QTest::mouseClick(banc.page->PanelPage, Qt::LeftButton, {}, QPoint(20, 20));
         cliquer(banc.page.get(), QStringLiteral("btnRetour"));
         QVERIFY(!banc.timer2()->estActif());
@@ -506,7 +647,7 @@ void TestEcritureLettre::aidePendantLeTrace()
 {
     Banc banc(QStringLiteral("TFEcritureLettre1"));
     Fenetre aide;
-    Registre::enregistrer(QStringLiteral("TFAIDEPageEcriture"), &aide);
+    Registre::enregistrerAide(QStringLiteral("TFEcritureLettre1"), &aide);
     banc.ouvrir([&] {
         banc.page->btnEcrireLettreClick();
         banc.tic(5);

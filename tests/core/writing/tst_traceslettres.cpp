@@ -19,6 +19,9 @@ struct PasAttendu
     bool fin = false;
 };
 Q_DECLARE_METATYPE(PasAttendu)
+
+// Where given ticks' segments end: tick number, point on the model.
+using Reperes = QList<std::pair<int, QPoint>>;
 Q_DECLARE_METATYPE(const LettreTrace *)
 
 namespace {
@@ -59,8 +62,8 @@ private slots:
     void traceComplet_data();
     void traceComplet();
     void ecrireRepartDuDebut();
-    void vitesses_data();
-    void vitesses();
+    void vitessesHorsListe_data();
+    void vitessesHorsListe();
 };
 
 void TestTracesLettres::tables_data()
@@ -201,49 +204,63 @@ void TestTracesLettres::pas()
 void TestTracesLettres::traceComplet_data()
 {
     QTest::addColumn<const LettreTrace *>("lettre");
-    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("points");
     QTest::addColumn<QList<int>>("sansEncreVers"); // ticks whose segment starts afresh
+    QTest::addColumn<Reperes>("reperes"); // where tick k's segment ends
 
-    QTest::newRow("D majuscule") << &lettreDMajuscule() << 89 << QList<int>{1};
-    QTest::newRow("d minuscule") << &lettreDMinuscule() << 52 << QList<int>{1, 25};
+    // Centres worked by hand from the dots' Left, Top and width: first, the
+    // two wide dots, last; the d's lift from dot 24 to the stem's top.
+    QTest::newRow("D majuscule") << &lettreDMajuscule() << 88 << QList<int>{1}
+                                 << Reperes{
+                                        {1, {94, 74}}, {3, {87, 89}}, {4, {87, 96}}, {88, {52, 110}}};
+    QTest::newRow("d minuscule") << &lettreDMinuscule() << 51 << QList<int>{1, 25}
+                                 << Reperes{
+                                        {1, {93, 172}}, {24, {99, 178}}, {25, {102, 117}}, {51, {136, 190}}};
 }
 
-// Runs a whole tracing as the page shows it: one dot visible at a time, two
-// at the last dot, none after the end; ink continuous except after a lift.
+// Runs a whole tracing as the page shows it: N + 1 ticks, one dot visible at
+// a time, two at the last dot, none after the end; tick k reaches dot k; the
+// ink is continuous except after a lift.
 void TestTracesLettres::traceComplet()
 {
     QFETCH(const LettreTrace *, lettre);
-    QFETCH(int, ticks);
+    QFETCH(int, points);
     QFETCH(QList<int>, sansEncreVers);
+    QFETCH(Reperes, reperes);
 
     TraceurLettre traceur(*lettre);
-    const int n = traceur.nbPointsTrace();
+    QCOMPARE(traceur.nbPointsTrace(), points);
     QSet<int> visibles;
-    QPoint derniere = centreSurModele(*lettre, 1);
+    QPoint derniere;
     QList<int> departs;
+    Reperes vus;
     int tick = 0;
     for (;;) {
         const PasTrace p = traceur.pas();
         ++tick;
-        QVERIFY(tick <= ticks);
+        QVERIFY(tick <= points + 1);
         for (int k : p.aCacher)
             visibles.remove(k);
         if (p.fin)
             break;
+        QCOMPARE(p.aMontrer, tick);
         visibles.insert(p.aMontrer);
-        QCOMPARE(p.vers, centreSurModele(*lettre, tick));
-        if (p.de != derniere || p.de == p.vers)
+        for (const auto &[k, centre] : reperes)
+            if (k == tick)
+                vus.append({tick, p.vers});
+        if (tick == 1 || p.de != derniere || p.de == p.vers)
             departs << tick;
         derniere = p.vers;
-        if (tick == n)
-            QCOMPARE(visibles, (QSet<int>{n - 1, n}));
+        if (tick == points)
+            QCOMPARE(visibles, (QSet<int>{points - 1, points}));
         else
             QCOMPARE(visibles, QSet<int>{tick});
     }
-    QCOMPARE(tick, ticks);
+    QCOMPARE(tick, points + 1);
     QVERIFY(visibles.isEmpty());
     QVERIFY(traceur.termine());
     QCOMPARE(departs, sansEncreVers);
+    QCOMPARE(vus, reperes);
 }
 
 void TestTracesLettres::ecrireRepartDuDebut()
@@ -262,31 +279,20 @@ void TestTracesLettres::ecrireRepartDuDebut()
     QCOMPARE(p.vers, QPoint(93, 172));
 }
 
-void TestTracesLettres::vitesses_data()
+// The speeds themselves are checked through the page's list; here only what
+// the list can hand over besides them.
+void TestTracesLettres::vitessesHorsListe_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("libelle");
-    QTest::addColumn<int>("intervalle"); // -1: the speed stays as it is
 
-    QTest::newRow("aucun choix") << -1 << QString() << -1;
-    QTest::newRow("très lent") << 0 << QStringLiteral("très lent") << 300;
-    QTest::newRow("lent") << 1 << QStringLiteral("lent") << 200;
-    QTest::newRow("normal") << 2 << QStringLiteral("normal") << 70;
-    QTest::newRow("rapide") << 3 << QStringLiteral("rapide") << 30;
-    QTest::newRow("très rapide") << 4 << QStringLiteral("très rapide") << 1;
-    QTest::newRow("hors liste") << 5 << QString() << -1;
+    QTest::newRow("aucun choix") << -1;
+    QTest::newRow("après la dernière") << 5;
 }
 
-void TestTracesLettres::vitesses()
+void TestTracesLettres::vitessesHorsListe()
 {
     QFETCH(int, index);
-    QFETCH(QString, libelle);
-    QFETCH(int, intervalle);
-
-    QCOMPARE(intervalleVitesse(index).value_or(-1), intervalle);
-    if (!libelle.isEmpty())
-        QCOMPARE(QString::fromUtf8(kVitessesTrace[static_cast<std::size_t>(index)].libelle), libelle);
-    QCOMPARE(QString::fromUtf8(kVitessesTrace[kIndexVitesseNormale].libelle), QStringLiteral("normal"));
+    QVERIFY(!intervalleVitesse(index).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestTracesLettres)
