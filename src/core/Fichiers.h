@@ -60,7 +60,11 @@ QString messageTroncature(const QString &chemin);
 void signalerTroncature(const QString &chemin);
 void definirAvertissementTroncature(std::function<void(const QString &chemin)> avertir);
 
-// Replaces the file with contenu, or leaves it as it was when anything fails
-// (temporary file renamed over it once fully written). A file without any
-// write permission counts as read-only and is refused.
+// Replaces the file with contenu, or leaves it as it was when anything fails.
+// Only where the reader reads: links are followed, and the file at their end
+// must be a regular one (or none yet); anything else, or a file without any
+// write permission, is refused. Where its folder allows, a temporary file
+// beside it is renamed over it once fully written (a save killed on the way
+// leaves that file, which the next save removes); where the folder takes no
+// new file but the file itself is writable, it is rewritten in place.
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu);

@@ -179,7 +179,17 @@ fermer_par() { # key x y
   attendre "$DELAI" autre_fenetre_sous "$2" "$3" "$avant"
 }
 
-# Waits for the program's end and gives its exit code.
+# The first visible window whose title matches the pattern, once it shows.
+attendre_fenetre() { # pattern
+  local fin=$((SECONDS + DELAI)) id=""
+  while [[ -z "$id" ]] && (( SECONDS < fin )); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [[ -n "$id" ]] || sleep 0.2
+  done
+  [[ -n "$id" ]] && echo "$id"
+}
+
+# Waits for the program's end and checks its exit code.
 attendre_fin() { # pid
   attendre "$DELAI" eval "! kill -0 $1 2>/dev/null" || echec "the program did not end"
   wait "$1"
