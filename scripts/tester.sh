@@ -14,5 +14,5 @@ if [[ "${LECON_SANS_SANITISE:-}" != 1 ]]; then
   # Leaks of the system libraries are suppressed; ours fail the run.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$racine/build-san" --output-on-failure -j "$(nproc)" -E '^e2e_'
+    ctest --test-dir "$racine/build-san" --output-on-failure -j "$(nproc)" -LE e2e
 fi

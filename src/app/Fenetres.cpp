@@ -68,11 +68,6 @@ EntreeCreation aide(const char *classe)
             nullptr};
 }
 
-EntreeCreation absente(const char *classe)
-{
-    return {classe, nullptr, nullptr};
-}
-
 std::vector<Fenetre *> &creees()
 {
     static std::vector<Fenetre *> c;
@@ -142,8 +137,6 @@ const std::vector<EntreeCreation> &listeCreation()
 void CreerFenetres(Services &services)
 {
     for (const auto &entree : listeCreation()) {
-        if (!entree.creer)
-            continue;
         Fenetre *f = entree.creer(services);
         TraceDemarrage::etape(QLatin1String(entree.classe) + QLatin1String(" built"));
         creees().push_back(f);

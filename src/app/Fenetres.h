@@ -6,8 +6,7 @@
 class Fenetre;
 class Services;
 
-// One slot of the creation list. Windows of this edition have a factory; the
-// others keep their place in the order.
+// One slot of the creation list.
 struct EntreeCreation
 {
     const char *classe;

@@ -10,6 +10,7 @@
 #include "help/TFApp.h"
 #include "core/Chemins.h"
 #include "core/settings/Param.h"
+#include "core/settings/Parametrage.h"
 #include "help/TFRecommandationsGenerales.h"
 #include "help/TFRecommandationsTNI.h"
 #include "reading/TFPageArticulonsTNI.h"
@@ -81,10 +82,13 @@ void TFPagePrincipale::FormCreate()
 
     colorerFond(this, s.CouleurFond);
     s.CouleurBlanc = blanc;
-    s.Decalage = QPoint(x, y);
     if (PanelPage) {
-        PanelPage->move(x, y);
+        // Whatever the file holds, the panel lands where its controls are seen.
+        s.Decalage = Parametrage::placerPanneau(x, y, size(), PanelPage->size());
+        PanelPage->move(s.Decalage);
         colorerFond(PanelPage, blanc);
+    } else {
+        s.Decalage = QPoint(x, y);
     }
     for (const char *nom : {"btnSyllabes", "btnMots", "btnArticulons", "btnEcriture1", "btnEcriture2"})
         s.ColorerBouton(controle<BoutonImage>(QLatin1String(nom)));

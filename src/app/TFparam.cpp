@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 
@@ -76,12 +77,15 @@ TFparam::TFparam(Services &)
 
 void TFparam::cablerPastilles()
 {
-    for (const Parametrage::Pastille &p : Parametrage::pastillesFond())
-        if (auto *b = findChild<BoutonCouleur *>(QLatin1String(p.nom)))
+    // Each swatch carries its colour from the layout and gives it on a click.
+    const QRegularExpression fond(QStringLiteral("^btnCouleur\\d$"));
+    const QRegularExpression police(QStringLiteral("^JvTransparentButton\\d$"));
+    for (BoutonCouleur *b : findChildren<BoutonCouleur *>()) {
+        if (fond.match(b->objectName()).hasMatch())
             connect(b, &QAbstractButton::clicked, this, [this, b] { definirCouleurFond(b->couleur()); });
-    for (const Parametrage::Pastille &p : Parametrage::pastillesPolice())
-        if (auto *b = findChild<BoutonCouleur *>(QLatin1String(p.nom)))
+        else if (police.match(b->objectName()).hasMatch())
             connect(b, &QAbstractButton::clicked, this, [this, b] { definirCouleurPolice(b->couleur()); });
+    }
 }
 
 void TFparam::showEvent(QShowEvent *event)
@@ -109,8 +113,13 @@ void TFparam::FormActivate()
 void TFparam::refleter(QPoint position)
 {
     m_reflet = true;
-    spinEditHorizontal->setValue(Parametrage::bornerDecalage(position.x()));
-    spinEditVertical->setValue(Parametrage::bornerDecalage(position.y()));
+    for (auto [spin, valeur] : {std::pair{spinEditHorizontal, position.x()}, std::pair{spinEditVertical, position.y()}}) {
+        // A position outside 0..500 ("recentrer" on a small or a very large
+        // screen) is shown as it is, so "valider" saves what the boxes show.
+        const Parametrage::Plage plage = Parametrage::plageAffichee(valeur);
+        spin->setRange(plage.minimum, plage.maximum);
+        spin->setValue(valeur);
+    }
     m_reflet = false;
 }
 
@@ -119,14 +128,16 @@ void TFparam::decalageChange()
     if (m_reflet)
         return;
     FPagePrincipale->PanelPage->move(spinEditHorizontal->value(), spinEditVertical->value());
+    // Once moved back towards 0..500, the boxes keep to it.
+    refleter(FPagePrincipale->PanelPage->pos());
 }
 
 void TFparam::btnRecentrerClick()
 {
-    const Parametrage::Recentrage r =
-        Parametrage::recentrer(FPagePrincipale->size(), FPagePrincipale->PanelPage->size());
-    FPagePrincipale->PanelPage->move(r.panneau);
-    refleter(r.affiche);
+    const QPoint centre =
+        Parametrage::positionCentree(FPagePrincipale->size(), FPagePrincipale->PanelPage->size());
+    FPagePrincipale->PanelPage->move(centre);
+    refleter(centre);
 }
 
 void TFparam::btnValiderCouleurLibreClick()

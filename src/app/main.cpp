@@ -8,8 +8,13 @@
 #include "shell/Services.h"
 #include "shell/TraceDemarrage.h"
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Past a file-size limit a write fails with its error ("Disque plein")
+    // instead of ending the lesson.
+    std::signal(SIGXFSZ, SIG_IGN);
     TraceDemarrage::debut();
     preparerPlateforme();
     QApplication application(argc, argv);

@@ -2,43 +2,62 @@
 
 #include "core/Polices.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+
+#include <limits>
 
 namespace {
 
-constexpr int k_tailleMax = 100;
-
-// The first size from `depuis` on that does not fit, or one past the largest.
-// Widths are measured to the fraction of a pixel: a text 920.09 pixels wide
-// does not fit a 920-pixel label, which would wrap it.
-template<typename Deborde>
-int premiereTailleQuiDeborde(const QString &texte, const QString &famille, int depuis,
-                             Deborde deborde)
-{
-    int taille = depuis;
-    for (; taille <= k_tailleMax; ++taille) {
-        const QFont f = police(famille, taille);
-        if (deborde(largeurDessinee(f, texte), QFontMetricsF(f).height()))
-            return taille;
-    }
-    // Even the largest size fits: the label keeps it, and one less is shown.
-    return k_tailleMax;
-}
+// The reading display: sizes 20 to 99 are tried, 100 stands for "even the
+// largest fits" and is shown one less.
+constexpr int k_tailleMax = 99;
 
 } // namespace
 
+int plusGrandeTailleQuiTient(int plusGrande, int plancher, const std::function<bool(int)> &tient)
+{
+    for (int taille = plusGrande; taille > plancher; --taille)
+        if (tient(taille))
+            return taille;
+    return plancher;
+}
+
+bool texteTient(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes)
+{
+    const QFontMetricsF m(police);
+    if (lignes == Lignes::Une)
+        return largeurDessinee(police, texte) <= zone.width() && m.height() <= zone.height();
+    // As a label lays it out: an unbounded height, so the measure says how
+    // tall the wrapped text is, and a word that cannot be split sticks out.
+    const QRectF mesure = m.boundingRect(QRectF(0, 0, zone.width(), std::numeric_limits<int>::max() / 2),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
+    return mesure.width() <= zone.width() && mesure.height() <= zone.height();
+}
+
+QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
+{
+    const int depart = police.pixelSize() > 0 ? police.pixelSize() : QFontInfo(police).pixelSize();
+    const int pixels = plusGrandeTailleQuiTient(depart, plancher, [&](int taille) {
+        police.setPixelSize(taille);
+        return texteTient(police, texte, zone, lignes);
+    });
+    police.setPixelSize(pixels);
+    return police;
+}
+
 int tailleAjusteeItem(const QString &texte, const QString &famille, int largeurMax)
 {
-    return premiereTailleQuiDeborde(texte, famille, 20,
-                                    [=](qreal largeur, qreal) { return largeur > largeurMax; })
-           - 1;
+    return plusGrandeTailleQuiTient(k_tailleMax, 19, [&](int taille) {
+        return largeurDessinee(police(famille, taille), texte) <= largeurMax;
+    });
 }
 
 int tailleAjusteePhrase(const QString &texte, const QString &famille, int largeurMax,
                         int hauteurMax)
 {
-    return premiereTailleQuiDeborde(texte, famille, 50, [=](qreal largeur, qreal hauteur) {
-               return largeur > largeurMax || hauteur > hauteurMax;
-           })
-           - 1;
+    return plusGrandeTailleQuiTient(k_tailleMax, 49, [&](int taille) {
+        const QFont f = police(famille, taille);
+        return largeurDessinee(f, texte) <= largeurMax && QFontMetricsF(f).height() <= hauteurMax;
+    });
 }

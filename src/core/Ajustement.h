@@ -1,6 +1,32 @@
 #pragma once
 
+#include <QFont>
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
+
+// Shrink-to-fit, for every text the lesson draws in a box of fixed size: help
+// callouts, picture-button captions, the dictation menu's sentences, counters
+// and the reading exercises' display.
+
+// The largest size from `plusGrande` down to `plancher` + 1 at which `tient`
+// holds; `plancher` when none of them does (the caller's smallest size, kept
+// even if the text still overflows).
+int plusGrandeTailleQuiTient(int plusGrande, int plancher, const std::function<bool(int)> &tient);
+
+enum class Lignes {
+    Une,            // never wrapped: the width alone decides
+    CoupeesAuxMots, // wrapped at word boundaries, explicit breaks kept
+};
+
+// Whether `texte` drawn in `police` fits `zone`, measured to the fraction of a
+// pixel as it is drawn. Wrapped, a word wider than the zone never fits.
+bool texteTient(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes);
+
+// `police` at the largest pixel size, from its own down to `plancher`, at
+// which `texte` fits `zone`.
+QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher);
 
 // Font sizes (in points) at which a reading exercise shows its text: one
 // less than the first size that overflows the display label.

@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <array>
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,15 +29,6 @@ constexpr std::array<char16_t, 32> k_plage80 = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-bool sansDroitEcriture(const QFileInfo &info)
-{
-    // The mode bits only: the "User" bits reflect what the current user may
-    // do, and root may write anything.
-    constexpr QFileDevice::Permissions ecriture =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(info.permissions() & ecriture);
-}
 
 std::function<void(const QString &)> &avertissementTroncature()
 {
@@ -156,14 +149,6 @@ ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite)
     return contenu;
 }
 
-QByteArray lireFichier(const QString &chemin)
-{
-    ContenuFichier contenu = lireFichierBorne(chemin, Bornes::octets);
-    if (contenu.tronque)
-        signalerTroncature(chemin);
-    return std::move(contenu.octets);
-}
-
 QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque, qsizetype maxLignes,
                           qsizetype maxCaracteres)
 {
@@ -219,34 +204,199 @@ void definirAvertissementTroncature(std::function<void(const QString &chemin)> a
     avertissementTroncature() = std::move(avertir);
 }
 
+namespace {
+
+constexpr int k_liensMax = 40; // as the system follows them
+
+// The path that `chemin` leads to once its links are followed: what the
+// reader opens, and so what the writer may replace. It may not exist yet.
+QString cibleFinale(const QString &chemin)
+{
+    QString courant = QFileInfo(chemin).absoluteFilePath();
+    for (int i = 0; i < k_liensMax; ++i) {
+        const QFileInfo info(courant);
+        if (!info.isSymLink())
+            return courant;
+        courant = info.symLinkTarget();
+    }
+    throw erreurDepuisErrno(ELOOP);
+}
+
+// All of `octets` at `position`, or false with errno set (0: no room left).
+bool ecrireTout(int fd, const char *octets, qint64 taille, off_t position)
+{
+    qint64 ecrits = 0;
+    while (ecrits < taille) {
+        const ssize_t n = ::pwrite(fd, octets + ecrits, size_t(taille - ecrits), position + off_t(ecrits));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = 0;
+            return false;
+        }
+        ecrits += n;
+    }
+    return true;
+}
+
+ErreurExecution erreurEcriture(int numero)
+{
+    // A write cut short with no system error means no room left.
+    return numero != 0 ? erreurDepuisErrno(numero) : ErreurExecution::disquePlein();
+}
+
+// A temporary file of ours: the target's name, a dot and six letters or digits.
+bool nomTemporaire(const QString &nom, const QString &base)
+{
+    if (nom.size() != base.size() + 7 || !nom.startsWith(base) || nom.at(base.size()) != u'.')
+        return false;
+    for (qsizetype i = base.size() + 1; i < nom.size(); ++i)
+        if (!(nom.at(i).isLetterOrNumber() && nom.at(i).unicode() < 0x80))
+            return false;
+    return true;
+}
+
+// A save holds a lock on its temporary file until the rename: one that
+// nobody holds was left by a save that was killed, and is removed.
+void nettoyerTemporaires(const QString &dossier, const QString &base)
+{
+    const QStringList noms =
+        QDir(dossier).entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &nom : noms) {
+        if (!nomTemporaire(nom, base))
+            continue;
+        const QByteArray chemin = QFile::encodeName(dossier + u'/' + nom);
+        const Descripteur d(::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        struct stat etat {}, ici {};
+        if (d.fd() < 0 || ::fstat(d.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
+            continue;
+        if (::flock(d.fd(), LOCK_EX | LOCK_NB) != 0)
+            continue; // a save in progress
+        // Still the file that was locked (not one made since under that name).
+        if (::lstat(chemin.constData(), &ici) == 0 && ici.st_dev == etat.st_dev && ici.st_ino == etat.st_ino
+            && ::unlink(chemin.constData()) == 0)
+            qCInfo(lcFichiers) << "removed a temporary file left by an interrupted save:" << nom;
+    }
+}
+
+// A new temporary file beside the target, locked while the save lasts.
+// Returns -1 with errno set when the folder does not let it be made.
+int creerTemporaire(const QString &cible, mode_t mode, QByteArray &chemin)
+{
+    static constexpr char k_signes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int essai = 0; essai < 100; ++essai) {
+        chemin = QFile::encodeName(cible) + '.';
+        for (int i = 0; i < 6; ++i)
+            chemin += k_signes[QRandomGenerator::global()->bounded(int(sizeof k_signes) - 1)];
+        const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        struct stat etat {}, ici {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &etat) == 0
+            && ::lstat(chemin.constData(), &ici) == 0 && ici.st_dev == etat.st_dev && ici.st_ino == etat.st_ino)
+            return fd;
+        ::close(fd); // taken away by another save's cleaning: make another
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The file rewritten through its own descriptor, for a folder that lets
+// nothing be made in it. What grows the file is written first, past the old
+// end, and cut off again when it fails; the old bytes are overwritten only
+// then, which needs no new room. A size limit is checked before anything.
+void ecrireEnPlace(const QString &cible, const QByteArray &contenu)
+{
+    const QByteArray nom = QFile::encodeName(cible);
+    const Descripteur d(::open(nom.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat etat {};
+    if (d.fd() < 0 || ::fstat(d.fd(), &etat) != 0)
+        throw erreurDepuisErrno(errno);
+    if (!S_ISREG(etat.st_mode))
+        throw ErreurExecution::accesRefuse();
+    const qint64 taille = contenu.size();
+    rlimit limite {};
+    if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
+        && rlim_t(taille) > limite.rlim_cur)
+        throw ErreurExecution::disquePlein();
+    const qint64 ancienne = etat.st_size;
+    if (taille > ancienne
+        && !ecrireTout(d.fd(), contenu.constData() + ancienne, taille - ancienne, off_t(ancienne))) {
+        const int numero = errno;
+        if (::ftruncate(d.fd(), off_t(ancienne)) != 0)
+            qCWarning(lcFichiers) << "the file could not be given back its length:" << cible;
+        throw erreurEcriture(numero);
+    }
+    if (!ecrireTout(d.fd(), contenu.constData(), qMin(taille, ancienne), 0)
+        || (taille < ancienne && ::ftruncate(d.fd(), off_t(taille)) != 0))
+        throw erreurEcriture(errno);
+    ::fsync(d.fd());
+    qCInfo(lcFichiers) << "rewritten in place (its folder is closed to new files):" << cible;
+}
+
+} // namespace
+
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu)
 {
-    const QFileInfo info(chemin);
-    if (info.isDir()) // a folder in the file's place cannot be opened as a file
+    // Only where the reader would read: through the links, to a regular file
+    // (or to nothing yet). A pipe, a device or a folder is never replaced.
+    const QString cible = cibleFinale(chemin);
+    const QByteArray nom = QFile::encodeName(cible);
+    struct stat etat {};
+    const bool existe = ::stat(nom.constData(), &etat) == 0;
+    if (!existe && errno != ENOENT)
+        throw erreurDepuisErrno(errno);
+    if (existe && !S_ISREG(etat.st_mode)) {
+        qCWarning(lcFichiers) << "not a regular file, not replaced:" << chemin;
         throw ErreurExecution::accesRefuse();
-    if (info.exists() && info.isFile() && sansDroitEcriture(info)) {
+    }
+    // The mode bits only: root may write anything, but a file that nobody may
+    // write is the teacher's way of keeping it.
+    if (existe && !(etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
         qCWarning(lcFichiers) << "read-only file not replaced:" << chemin;
         throw ErreurExecution::accesRefuse();
     }
 
-    QSaveFile fichier(chemin);
-    errno = 0;
-    // Unbuffered, so that a short write is seen here and not lost in a flush.
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const QFileInfo info(cible);
+    nettoyerTemporaires(info.absolutePath(), info.fileName());
+    QByteArray temporaire;
+    const int fd = creerTemporaire(cible, existe ? (etat.st_mode & 07777) : 0666, temporaire);
+    if (fd < 0) {
         const int numero = errno;
-        throw erreurDepuisFichier(fichier, numero);
+        // A folder closed to new files, around a file that is open to writing
+        // (a classroom install): the file is rewritten where it is.
+        if (existe && (numero == EACCES || numero == EPERM)) {
+            ecrireEnPlace(cible, contenu);
+            return;
+        }
+        throw erreurDepuisErrno(numero);
     }
-    errno = 0;
-    const qint64 ecrits = fichier.write(contenu);
-    if (ecrits != contenu.size()) {
-        const int numero = errno;
-        fichier.cancelWriting();
-        // A write cut short with no system error means no room left.
-        throw numero != 0 ? erreurDepuisErrno(numero) : ErreurExecution::disquePlein();
+    const Descripteur d(fd);
+    const auto abandonner = [&](int numero) {
+        ::unlink(temporaire.constData());
+        return erreurEcriture(numero);
+    };
+    if (!ecrireTout(fd, contenu.constData(), contenu.size(), 0))
+        throw abandonner(errno);
+    // The new file keeps the old one's permissions and owner, so a file
+    // opened up to the pupils' accounts stays open.
+    if (existe) {
+        ::fchmod(fd, etat.st_mode & 07777);
+        if ((etat.st_uid != ::geteuid() || etat.st_gid != ::getegid()) && ::fchown(fd, etat.st_uid, etat.st_gid) != 0)
+            qCDebug(lcFichiers) << "the file's owner could not be kept:" << cible;
     }
-    errno = 0;
-    if (!fichier.commit()) {
-        const int numero = errno;
-        throw erreurDepuisFichier(fichier, numero);
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        throw abandonner(errno);
+    // The target may have changed since it was checked.
+    struct stat avant {};
+    if (::lstat(nom.constData(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
+        ::unlink(temporaire.constData());
+        throw ErreurExecution::accesRefuse();
     }
+    if (::rename(temporaire.constData(), nom.constData()) != 0)
+        throw abandonner(errno);
 }

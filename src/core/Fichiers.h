@@ -43,10 +43,6 @@ struct ContenuFichier
 // for it: the lesson never blocks on a file. Throws ErreurExecution.
 ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite);
 
-// The file's content up to Bornes::octets; a longer file is cut there and
-// reported once through signalerTroncature.
-QByteArray lireFichier(const QString &chemin);
-
 // The lines of what was read, bounded by Bornes; *tronque tells whether
 // anything was left out (the read itself cut, more lines, longer lines).
 // Other bounds are for the fuzz tests, which try every edge at a small scale.
@@ -64,7 +60,11 @@ QString messageTroncature(const QString &chemin);
 void signalerTroncature(const QString &chemin);
 void definirAvertissementTroncature(std::function<void(const QString &chemin)> avertir);
 
-// Replaces the file with contenu, or leaves it as it was when anything fails
-// (temporary file renamed over it once fully written). A file without any
-// write permission counts as read-only and is refused.
+// Replaces the file with contenu, or leaves it as it was when anything fails.
+// Only where the reader reads: links are followed, and the file at their end
+// must be a regular one (or none yet); anything else, or a file without any
+// write permission, is refused. Where its folder allows, a temporary file
+// beside it is renamed over it once fully written (a save killed on the way
+// leaves that file, which the next save removes); where the folder takes no
+// new file but the file itself is writable, it is rewritten in place.
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu);

@@ -12,12 +12,11 @@
 #include "core/dictation/SonsDictee.h"
 #include "core/ListeItems.h"
 #include "dictation/EcouteParItem.h"
-#include "dictation/RessourcesDictees.h"
+
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -30,7 +29,7 @@ constexpr int k_dureeVisage = 1000;
 } // namespace
 
 TFDicteeClavier::TFDicteeClavier(Services &services, const VarianteDicteeClavier &variante)
-    : Page(services, avecRessourcesDictees(QLatin1String(variante.classe))), m_variante(variante)
+    : Page(services, QLatin1String(variante.classe)), m_variante(variante)
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_memo = controle<QPlainTextEdit>(QStringLiteral("MemoDictee"));
@@ -175,11 +174,6 @@ void TFDicteeClavier::retour()
 {
     ReinitialiserDictee();
     Close();
-}
-
-Fenetre *TFDicteeClavier::pageAide() const
-{
-    return Registre::fenetre(QLatin1String(m_variante.aide));
 }
 
 bool TFDicteeClavier::toucheAvant(QKeyEvent *touche)

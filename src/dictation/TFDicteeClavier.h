@@ -67,7 +67,6 @@ protected:
     void preparer() override;
     void FormActivate() override;
     void FormClose() override;
-    Fenetre *pageAide() const override;
     void retour() override;
 
 private:

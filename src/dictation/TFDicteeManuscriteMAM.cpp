@@ -6,7 +6,7 @@
 #include "core/Chemins.h"
 #include "core/dictation/FichiersDictee.h"
 #include "dictation/EcouteParItem.h"
-#include "dictation/RessourcesDictees.h"
+
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
@@ -21,7 +21,7 @@ constexpr int k_hautAccueil = 89;
 } // namespace
 
 TFDicteeManuscriteMAM::TFDicteeManuscriteMAM(Services &services)
-    : Page(services, avecRessourcesDictees(QStringLiteral("TFDicteeManuscriteMAM")))
+    : Page(services, QStringLiteral("TFDicteeManuscriteMAM"))
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_panelDictee = controle<QFrame>(QStringLiteral("PanelDictee"));
@@ -109,10 +109,10 @@ void TFDicteeManuscriteMAM::FormClose()
     }
 }
 
-Fenetre *TFDicteeManuscriteMAM::pageAide() const
+QString TFDicteeManuscriteMAM::cleAide() const
 {
-    return Registre::fenetre(ModeEntiere ? QStringLiteral("TFAIDEPageDicteeManuscriteEntiere")
-                                         : QStringLiteral("TFAIDEPageDicteeManuscrite"));
+    // The whole dictation has its own help.
+    return ModeEntiere ? classe() + QStringLiteral(".ModeEntiere") : classe();
 }
 
 void TFDicteeManuscriteMAM::devantApresOutils()

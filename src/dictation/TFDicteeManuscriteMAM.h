@@ -47,7 +47,7 @@ protected:
     void preparer() override;
     void FormActivate() override;
     void FormClose() override;
-    Fenetre *pageAide() const override;
+    QString cleAide() const override;
 
 private:
     void cabler();

@@ -1,8 +1,8 @@
 #include "dictation/TFPageDictees.h"
 
-#include <QFontMetricsF>
+#include <limits>
 
-#include "dictation/RessourcesDictees.h"
+#include "core/Ajustement.h"
 #include "dictation/TFPagePrepDictee1.h"
 #include "dictation/TFPagePrepDictee2.h"
 #include "dictation/TFPagePrepDictee3.h"
@@ -19,16 +19,13 @@ void ajusterLegende(BoutonImage *bouton)
 {
     if (!bouton)
         return;
-    QFont f = bouton->font();
-    const qreal largeur = bouton->width() - 8;
-    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(bouton->text()) > largeur)
-        f.setPixelSize(f.pixelSize() - 1);
-    bouton->setFont(f);
+    const QSizeF zone(bouton->width() - 8, std::numeric_limits<qreal>::max());
+    bouton->setFont(policeQuiTient(bouton->font(), bouton->text(), zone, Lignes::Une, 8));
 }
 
 } // namespace
 
-TFPageDictees::TFPageDictees(Services &services) : Page(services, avecRessourcesDictees(QStringLiteral("TFPageDictees")))
+TFPageDictees::TFPageDictees(Services &services) : Page(services, QStringLiteral("TFPageDictees"))
 {
     const auto brancher = [this](const char *nom, auto ouvreur) {
         if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
@@ -53,11 +50,6 @@ void TFPageDictees::preparer()
         services().ColorerBouton(controle<BoutonImage>(QLatin1String(nom)));
     ajusterLegende(controle<BoutonImage>(QStringLiteral("btnDictee2")));
     ajusterLegende(controle<BoutonImage>(QStringLiteral("btnDictee3")));
-}
-
-Fenetre *TFPageDictees::pageAide() const
-{
-    return Registre::fenetre(QStringLiteral("TFAIDEPage3Dictees"));
 }
 
 void TFPageDictees::ouvrir(Fenetre *page)

@@ -14,7 +14,6 @@ protected:
     QString titreCreation() const override;
     bool panneauEnCouleurFond() const override { return true; }
     void preparer() override;
-    Fenetre *pageAide() const override;
 
 private:
     void ouvrir(Fenetre *page);

@@ -5,7 +5,6 @@
 #include "core/Chemins.h"
 #include "core/dictation/FichiersDictee.h"
 #include "core/ListeItems.h"
-#include "dictation/RessourcesDictees.h"
 #include "dictation/TFDicteeM.h"
 #include "dictation/TFDicteeMAM.h"
 #include "dictation/TFDicteeManuscriteMAM.h"
@@ -16,7 +15,6 @@
 #include "shell/BoutonImage.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
@@ -27,7 +25,7 @@ constexpr int k_hautAccueil = 112;
 } // namespace
 
 TFPagePrepDictee::TFPagePrepDictee(Services &services, const VariantePrepDictee &variante)
-    : Page(services, avecRessourcesDictees(QLatin1String(variante.classe))), m_variante(variante)
+    : Page(services, QLatin1String(variante.classe)), m_variante(variante)
 {
     m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
     m_labelTexte = controle<Etiquette>(QStringLiteral("labelTexte"));
@@ -90,11 +88,6 @@ void TFPagePrepDictee::FormClose()
     services().ArreterSon();
     if (m_outils->estOuvert())
         m_outils->btnEditClick();
-}
-
-Fenetre *TFPagePrepDictee::pageAide() const
-{
-    return Registre::fenetre(QStringLiteral("TFAIDEPageDictee"));
 }
 
 void TFPagePrepDictee::lmdLabelExempleClick()

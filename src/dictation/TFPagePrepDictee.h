@@ -48,7 +48,6 @@ protected:
     void preparer() override;
     void FormActivate() override;
     void FormClose() override;
-    Fenetre *pageAide() const override;
 
 private:
     void cabler();

@@ -10,8 +10,6 @@ struct VarianteDicteeClavier
     bool texteEntier = false;
     // Start and "recentrer" top of the work area.
     int hautAccueil = 89;
-    // The help page, by class name.
-    const char *aide = "";
 };
 
 namespace Variantes {
@@ -20,14 +18,12 @@ inline constexpr VarianteDicteeClavier DicteeM{
     .classe = "TFDicteeM",
     .texteEntier = false,
     .hautAccueil = 89,
-    .aide = "TFAIDEPageDicteeMotsClavier",
 };
 
 inline constexpr VarianteDicteeClavier DicteeMAM{
     .classe = "TFDicteeMAM",
     .texteEntier = true,
     .hautAccueil = 33,
-    .aide = "TFAIDEPageDicteeEntiere",
 };
 
 } // namespace Variantes

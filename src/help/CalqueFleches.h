@@ -14,13 +14,17 @@ public:
     CalqueFleches(const LigneAide &ligne, QWidget *parent);
 
     // Each arrow from its callout's edge to its target, in the page panel.
-    const QList<QLineF> &traces() const { return m_traces; }
+    // Worked out the first time they are needed: by then every window, and
+    // so every layout the arrows point into, has been created.
+    const QList<QLineF> &traces() const;
     StyleFleches style() const { return m_style; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<QLineF> m_traces;
+    const LigneAide &m_ligne;
+    mutable QList<QLineF> m_traces;
+    mutable bool m_calcule = false;
     StyleFleches m_style = StyleFleches::Rouges;
 };

@@ -32,9 +32,31 @@ QPointF depart(const QRect &bulle, QPointF cible)
     return {r.left(), borne(cible.y(), haut, bas)};
 }
 
-QLineF trace(const QRect &bulle, QPointF cible)
+QLineF trace(const QRect &bulle, QPointF cible, const QRectF &controle)
 {
-    return {depart(bulle, cible), cible};
+    return trace(depart(bulle, cible), cible, controle);
+}
+
+QLineF trace(QPointF debut, QPointF cible, const QRectF &controle)
+{
+    if (controle.isEmpty() || controle.contains(debut))
+        return {debut, cible};
+    // Where the line enters the control: the last of the two entries, one
+    // through a vertical edge and one through a horizontal one.
+    const QPointF d = cible - debut;
+    const auto entree = [](qreal p, qreal dp, qreal bas, qreal haut) {
+        if (dp == 0)
+            return 0.0;
+        const qreal t = ((dp > 0 ? bas : haut) - p) / dp;
+        return std::max(t, 0.0);
+    };
+    const qreal t = std::max(entree(debut.x(), d.x(), controle.left(), controle.right()),
+                             entree(debut.y(), d.y(), controle.top(), controle.bottom()));
+    const qreal longueur = QLineF(debut, cible).length();
+    if (longueur <= 0 || t >= 1)
+        return {debut, cible};
+    const qreal jusque = std::max(t * longueur - kEcart, 0.0);
+    return {debut, debut + d * (jusque / longueur)};
 }
 
 QPolygonF tete(const QLineF &trace)

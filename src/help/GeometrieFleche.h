@@ -16,7 +16,17 @@ inline constexpr qreal kTailleTete = 10;
 // corners.
 QPointF depart(const QRect &bulle, QPointF cible);
 
-QLineF trace(const QRect &bulle, QPointF cible);
+// Left this far short of the control's edge, so the head never covers what
+// the control shows.
+inline constexpr qreal kEcart = 2;
+
+// From the callout toward `cible`, a spot of the control `controle` (the
+// same coordinates), ending `kEcart` short of where it meets the control's
+// edge. Without a control (an area the page lays out itself) the line ends on
+// the spot; so does it when it starts inside the control.
+QLineF trace(const QRect &bulle, QPointF cible, const QRectF &controle = {});
+// The same from a given start.
+QLineF trace(QPointF debut, QPointF cible, const QRectF &controle);
 
 // The closed head: its tip on the line's end, `kTailleTete` long.
 QPolygonF tete(const QLineF &trace);

@@ -2,36 +2,30 @@
 
 #include "shell/PanneauBordure.h"
 
+#include "core/Ajustement.h"
 #include "core/Images.h"
 #include "core/Polices.h"
 #include "help/CalqueFleches.h"
-#include "help/RessourcesAide.h"
 #include "shell/Fond.h"
 #include "shell/ImageDifferee.h"
 
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 
 namespace {
 
-// The largest pixel size, up to `pixels`, at which every line of the text
-// fits the label's inner width: DejaVu Sans runs wider than the Verdana the
-// boxes were drawn for.
-QFont policeAjustee(const QString &texte, int pixels, int largeurUtile)
+// Callouts and headings never shrink below this: a teacher reads them from
+// the back of the class.
+constexpr int k_pixelsLisibles = 11;
+
+// What the label shows: the trailing line breaks of a few captions hold
+// nothing to see and take no room.
+QString texteVisible(QString texte)
 {
-    QFont f = policeVerdana(8);
-    for (int taille = pixels; taille >= 7; --taille) {
-        f.setPixelSize(taille);
-        const QFontMetricsF m(f);
-        bool tient = true;
-        for (const QString &ligne : texte.split(QLatin1Char('\n')))
-            tient = tient && m.horizontalAdvance(ligne) <= largeurUtile;
-        if (tient)
-            break;
-    }
-    return f;
+    while (texte.endsWith(QLatin1Char('\n')))
+        texte.chop(1);
+    return texte;
 }
 
 QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const QString &texte, int pixels,
@@ -44,7 +38,17 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const
     l->setLineWidth(1);
     l->setAlignment(alignement);
     l->setGeometry(boite);
-    l->setFont(policeAjustee(texte, pixels, boite.width() - 4));
+    // The text's own leading blank is its indent; one pixel inside the bevel.
+    l->setIndent(0);
+    l->setMargin(1);
+    // DejaVu Sans runs wider than the Verdana the boxes were drawn for: the
+    // text wraps at word boundaries and comes down in size until it fits
+    // the box, width and height.
+    l->setWordWrap(true);
+    QFont f = policeVerdana(8);
+    f.setPixelSize(pixels);
+    l->setFont(policeQuiTient(f, texteVisible(texte), l->contentsRect().adjusted(1, 1, -1, -1).size(), Lignes::CoupeesAuxMots,
+                              k_pixelsLisibles));
     l->setText(texte);
     colorerFond(l, 0x00FFFFFF);
     QPalette pal = l->palette();
@@ -56,7 +60,7 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const
 } // namespace
 
 TFAide::TFAide(Services &services, const LigneAide &ligne)
-    : Page(services, classeAvecRessources(QStringLiteral("TFAide"))), m_ligne(ligne)
+    : Page(services, QStringLiteral("TFAide")), m_ligne(ligne)
 {
     setObjectName(ligne.classe);
 

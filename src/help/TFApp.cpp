@@ -1,6 +1,5 @@
 #include "help/TFApp.h"
 
-#include "help/RessourcesAide.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
@@ -27,7 +26,7 @@ QUrl TFApp::adresseSite()
     return QUrl(kAdresse);
 }
 
-TFApp::TFApp(Services &services) : Page(services, classeAvecRessources(QStringLiteral("TFApp")))
+TFApp::TFApp(Services &services) : Page(services, QStringLiteral("TFApp"))
 {
     m_lien = controle<BoutonImage>(QStringLiteral("btnLink"));
     if (m_lien) {

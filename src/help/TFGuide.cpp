@@ -9,20 +9,8 @@
 #include "shell/Services.h"
 #include "shell/VueTexteRiche.h"
 
-// The pages' layouts and texts live in this library's resources, which a
-// static library registers only when asked; before the frame reads the layout.
-static Services &avecRessources(Services &services)
-{
-    static const bool enregistrees = [] {
-        Q_INIT_RESOURCE(guides);
-        return true;
-    }();
-    Q_UNUSED(enregistrees);
-    return services;
-}
-
 TFGuide::TFGuide(Services &services, const ProfilGuide &profil)
-    : Page(avecRessources(services), QLatin1String(profil.classe)), m_profil(profil)
+    : Page(services, QLatin1String(profil.classe)), m_profil(profil)
 {
     ScrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
     wwDBRichEdit1 = controle<VueTexteRiche>(QStringLiteral("wwDBRichEdit1"));

@@ -1,5 +1,11 @@
 #include "help/TableAide.h"
 
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 // Arrow points: centres (or a telling spot) of the controls, in the window
@@ -52,7 +58,7 @@ std::vector<LigneAide> construire()
                      {QRect(105, 278, 161, 41), QStringLiteral(" pour choisir la couleur\n du fond de la page")},
                      {QRect(610, 369, 218, 72), QStringLiteral(" pour choisir la couleur des\n polices de caractères utilisées\n en survol des syllabes, mots, \n phrases et dictées")},
                      {QRect(140, 582, 269, 72), QStringLiteral(" les modifications de couleur et autres\n ne sont appliquées à tout le logiciel\n qu'après fermeture et réouverture\n du programme")},
-                     {QRect(433, 595, 324, 42), QStringLiteral(" la résolution minimale est de 1024 -  768 pixels\n pour l'utilisation du programme")},
+                     {QRect(433, 595, 324, 42), QStringLiteral(" la résolution minimale est de 1024 × 768 pixels\n pour l'utilisation du programme")},
                  },
                  {
                      {0, QStringLiteral("spinEditHorizontal"), {324, 102}},
@@ -80,7 +86,7 @@ std::vector<LigneAide> construire()
               QStringLiteral(" lecture et écoute des syllabes "), 501,
               {
                   {QRect(5, 192, 162, 59), QStringLiteral(" en cliquant sur\n chacune des  syllabes,\n on l’écoute\n")},
-                  {QRect(866, 485, 97, 57), QStringLiteral(" pour revenir\n à la page\n précedente")},
+                  {QRect(866, 485, 97, 57), QStringLiteral(" pour revenir\n à la page\n précédente")},
                   {QRect(197, 538, 258, 39), QStringLiteral(" pour accéder à la lecture\n des syllabes dans l’ordre de la leçon.\n")},
                   {QRect(784, 568, 169, 54), QStringLiteral(" accès aux outils de\n surlignage, \n de traçage ou d'écriture")},
                   {QRect(198, 585, 251, 37), QStringLiteral(" pour accéder à la lecture\n des syllabes dans un ordre aléatoire.\n")},
@@ -99,7 +105,7 @@ std::vector<LigneAide> construire()
     pageItems(QStringLiteral("TFAIDEPageMots"), QStringLiteral("TFPageMots1"), QRect(357, 22, 316, 42),
               QStringLiteral(" lecture des mots"), 502,
               {
-                  {QRect(881, 475, 79, 77), QStringLiteral(" pour revenir\n à la page précedente")},
+                  {QRect(881, 475, 79, 77), QStringLiteral(" pour revenir\n à la page précédente")},
                   {QRect(222, 538, 233, 39), QStringLiteral(" pour accéder à la lecture\n des mots dans l’ordre de la leçon.\n")},
                   {QRect(784, 568, 146, 54), QStringLiteral(" accès aux outils de\n surlignage, de\n traçage ou d'écriture")},
                   {QRect(219, 585, 230, 37), QStringLiteral(" pour accéder à la lecture\n des mots dans un ordre aléatoire.\n")},
@@ -116,7 +122,7 @@ std::vector<LigneAide> construire()
     pageItems(QStringLiteral("TFAIDEPagePhrases"), QStringLiteral("TFPhrases"), QRect(380, 17, 375, 42),
               QStringLiteral(" lecture des phrases"), 501,
               {
-                  {QRect(866, 485, 97, 57), QStringLiteral(" pour revenir\n à la page\n précedente")},
+                  {QRect(866, 485, 97, 57), QStringLiteral(" pour revenir\n à la page\n précédente")},
                   {QRect(197, 538, 258, 39), QStringLiteral(" pour accéder à la lecture\n des phrases dans l’ordre de la leçon.\n")},
                   {QRect(784, 568, 169, 54), QStringLiteral(" accès aux outils de\n surlignage, \n de traçage ou d'écriture")},
                   {QRect(198, 585, 251, 37), QStringLiteral(" pour accéder à la lecture\n des phrases dans un ordre aléatoire.\n")},
@@ -170,7 +176,9 @@ std::vector<LigneAide> construire()
                      {0, QStringLiteral("labelTexte"), {60, 260}},
                      {1, QStringLiteral("btnReafficherNonFlash"), {710, kBarre}},
                      {2, QStringLiteral("ComboDuree"), {249, kBarre}},
-                     {3, QStringLiteral("btnSuivant"), {464, kBarre}},
+                     // The button's right end: the line passes beside "durée
+                     // d'affichage", not under it.
+                     {3, QStringLiteral("btnSuivant"), {510, kBarre}},
                      {4, QStringLiteral("btnReafficher"), {586, kBarre}},
                  }});
 
@@ -222,7 +230,7 @@ std::vector<LigneAide> construire()
                      {QRect(270, 415, 171, 37), QStringLiteral(" écouter le(s) premier(s)\n mot(s)")},
                      {QRect(803, 421, 127, 36), QStringLiteral(" écouter la dictée\n entière")},
                      {QRect(696, 463, 110, 34), QStringLiteral(" réécouter le(s)\n mot(s)")},
-                     {QRect(339, 468, 150, 37), QStringLiteral(" écouter le(s) mot(s)\n précédents(s)")},
+                     {QRect(339, 468, 150, 37), QStringLiteral(" écouter le(s) mot(s)\n précédent(s)")},
                      {QRect(618, 506, 150, 35), QStringLiteral(" écouter le(s) mot(s)\n suivant(s)")},
                  },
                  {
@@ -245,7 +253,7 @@ std::vector<LigneAide> construire()
                      {QRect(694, 588, 168, 23), QStringLiteral(" réécouter le(s) mot(s)")},
                      {QRect(254, 591, 169, 37), QStringLiteral(" écouter le(s) premier(s)\n mot(s)")},
                      {QRect(608, 638, 150, 35), QStringLiteral(" écouter le(s) mot(s)\n suivant(s)")},
-                     {QRect(363, 645, 150, 37), QStringLiteral(" écouter le(s) mot(s)\n précédents(s)")},
+                     {QRect(363, 645, 150, 37), QStringLiteral(" écouter le(s) mot(s)\n précédent(s)")},
                  },
                  {
                      {0, QStringLiteral("ScrollBox"), {100, 250}},
@@ -264,7 +272,7 @@ std::vector<LigneAide> construire()
                      {QRect(805, 577, 127, 39), QStringLiteral(" écouter la dictée\n entière")},
                      {QRect(254, 594, 169, 37), QStringLiteral(" écouter le(s) premier(s)\n mot(s)")},
                      {QRect(686, 623, 168, 23), QStringLiteral(" réécouter le(s) mot(s)")},
-                     {QRect(371, 641, 150, 37), QStringLiteral(" écouter le(s) mot(s)\n précédents(s)")},
+                     {QRect(371, 641, 150, 37), QStringLiteral(" écouter le(s) mot(s)\n précédent(s)")},
                      {QRect(608, 658, 150, 35), QStringLiteral(" écouter le(s) mot(s)\n suivant(s)")},
                  },
                  {
@@ -284,15 +292,16 @@ std::vector<LigneAide> construire()
                      {QRect(25, 138, 152, 58), QStringLiteral(" pour commencer le \n tracé,  cliquer sur le \n point rouge")},
                      {QRect(473, 574, 152, 37), QStringLiteral(" cocher pour un tracé\n en continu")},
                      {QRect(771, 602, 112, 37), QStringLiteral(" pour un\n nouveau tracé")},
-                     {QRect(368, 624, 223, 38), QStringLiteral(" réglage de la vitesse du tracé :\n de très lent à très rapide")},
+                     {QRect(368, 624, 223, 38), QStringLiteral(" réglage de la vitesse du tracé\u00A0:\n de très lent à très rapide")},
                      {QRect(620, 652, 120, 37), QStringLiteral(" pour commencer\n le tracé")},
                  },
                  {
                      {0, QStringLiteral("imageRond"), {149, 128}},
                      {1, QStringLiteral("cbBoucle"), {615, 685}},
                      {2, QStringLiteral("btnEfface"), {754, kBarre}},
-                     {3, QStringLiteral("comboVitesse"), {620, 664}},
-                     {4, QStringLiteral("btnLancerEcriture"), {708, kBarre}},
+                     // From the callout's right edge, below the "cocher" callout.
+                     {3, QStringLiteral("comboVitesse"), {680, 672}, {591, 656}},
+                     {4, QStringLiteral("AdvGlowButton2"), {708, kBarre}},
                  }});
 
     t.front().retourDansBarre = true;
@@ -334,10 +343,10 @@ std::vector<LigneAide> construire()
         {"TFAIDEPageDictee", L({"TFPagePrepDictee1", "TFPagePrepDictee2", "TFPagePrepDictee3"}), dictee1, {}},
         {"TFAIDEPageDicteeMotsClavier", L({"TFDicteeM"}), dictee1 + L({"btnDicteeMots"}), {}},
         {"TFAIDEPageDicteeEntiere", L({"TFDicteeMAM"}), dictee1 + L({"btnDicteeEntiere"}), {}},
-        // The handwritten dictation opens the whole-dictation help itself when
-        // it runs as a whole dictation.
+        // The handwritten dictation, run as a whole dictation, asks for its
+        // help under its class name and ".ModeEntiere".
         {"TFAIDEPageDicteeManuscrite", L({"TFDicteeManuscriteMAM"}), dictee1 + L({"btnDicteeMotsManuscrite"}), {}},
-        {"TFAIDEPageDicteeManuscriteEntiere", {}, dictee1 + L({"btnDicteeManuscrite"}), {}},
+        {"TFAIDEPageDicteeManuscriteEntiere", L({"TFDicteeManuscriteMAM.ModeEntiere"}), dictee1 + L({"btnDicteeManuscrite"}), {}},
         {"TFAIDEPageEcriture", L({"TFEcritureLettre1"}), L({"btnEcriture1"}), {}},
     };
     for (const auto &r : recettes)
@@ -381,4 +390,37 @@ QPoint versAide(const LigneAide &ligne, QPoint point)
     return ligne.capture.topLeft()
            + QPoint(echelle(p.x(), ligne.capture.width(), kLargeurPage),
                     echelle(p.y(), ligne.capture.height(), kHauteurPage));
+}
+
+QRectF versAide(const LigneAide &ligne, const QRect &rectangle)
+{
+    const QPointF echelle(qreal(ligne.capture.width()) / kLargeurPage, qreal(ligne.capture.height()) / kHauteurPage);
+    const auto point = [&](QPoint p) {
+        p += ligne.origine;
+        return QPointF(ligne.capture.topLeft()) + QPointF(p.x() * echelle.x(), p.y() * echelle.y());
+    };
+    return {point(rectangle.topLeft()), point(rectangle.topLeft() + QPoint(rectangle.width(), rectangle.height()))};
+}
+
+QRect rectangleCible(const LigneAide &ligne, const Fleche &fleche)
+{
+    QFile f(QStringLiteral(":/layouts/%1.json").arg(ligne.pageExpliquee));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QJsonObject> parNom;
+    for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll())[QLatin1String("controles")].toArray())
+        parNom.insert(v[QLatin1String("nom")].toString(), v.toObject());
+    // Up the parents to the page panel (or the dialog's client area).
+    QRect r;
+    for (QString nom = fleche.cible; parNom.contains(nom) && nom.compare(QLatin1String("PanelPage"), Qt::CaseInsensitive);
+         nom = parNom.value(nom)[QLatin1String("parent")].toString()) {
+        const QJsonArray g = parNom.value(nom)[QLatin1String("geo")].toArray();
+        if (g.size() != 4)
+            return {};
+        if (r.isNull())
+            r = QRect(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
+        else
+            r.translate(g[0].toInt(), g[1].toInt());
+    }
+    return r;
 }

@@ -31,6 +31,9 @@ struct Fleche
     int bulle;
     QString cible; // objectName of the control pointed at
     QPoint point;
+    // Where it leaves its callout, on the help page, when the edge facing the
+    // target would send it under another callout; else null.
+    QPoint depart{};
 };
 
 enum class StyleFleches {
@@ -88,6 +91,13 @@ QString ressourceCapture(const QString &classe);
 
 // A point of the window explained, in the help page's `PanelPage`.
 QPoint versAide(const LigneAide &ligne, QPoint point);
+
+// The same for a rectangle, to the fraction of a pixel.
+QRectF versAide(const LigneAide &ligne, const QRect &rectangle);
+
+// The control an arrow names, in the window explained, from that window's
+// layout (":/layouts/<class>.json"): null when the page lays it out itself.
+QRect rectangleCible(const LigneAide &ligne, const Fleche &fleche);
 
 // The size of the page panel that a screenshot reduces.
 inline constexpr int kLargeurPage = 980;

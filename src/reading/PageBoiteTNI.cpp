@@ -7,20 +7,8 @@
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 
-// The pages' layouts and texts live in this library's resources, which a
-// static library registers only when asked; before the frame reads the layout.
-static Services &avecRessources(Services &services)
-{
-    static const bool enregistrees = [] {
-        Q_INIT_RESOURCE(textes);
-        return true;
-    }();
-    Q_UNUSED(enregistrees);
-    return services;
-}
-
 PageBoiteTNI::PageBoiteTNI(Services &services, const QString &classe, int hautAccueil)
-    : Page(avecRessources(services), classe), m_hautAccueil(hautAccueil)
+    : Page(services, classe), m_hautAccueil(hautAccueil)
 {
     ScrollBox = controle<QFrame>(QStringLiteral("ScrollBox"));
     // The tools wire btnEdit themselves.

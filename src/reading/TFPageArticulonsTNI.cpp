@@ -7,7 +7,6 @@
 #include "core/ListeItems.h"
 #include "shell/BoiteErreur.h"
 #include "shell/Etiquette.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 
 TFPageArticulonsTNI::TFPageArticulonsTNI(Services &services)
@@ -27,11 +26,6 @@ TFPageArticulonsTNI::TFPageArticulonsTNI(Services &services)
 QString TFPageArticulonsTNI::titreCreation() const
 {
     return u' ' + services().TitrePage30 + QStringLiteral(", articulons ");
-}
-
-Fenetre *TFPageArticulonsTNI::pageAide() const
-{
-    return Registre::fenetre(QStringLiteral("TFAIDEPageArticulons"));
 }
 
 void TFPageArticulonsTNI::labelTexteMouseEnter()

@@ -22,7 +22,6 @@ public:
 
 protected:
     QString titreCreation() const override;
-    Fenetre *pageAide() const override;
     void FormClose() override;
 };
 

@@ -2,14 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "core/Polices.h"
-
-static void initialiserRessources()
-{
-    Q_INIT_RESOURCE(layouts);
-    Q_INIT_RESOURCE(images);
-}
 
 void preparerPlateforme()
 {
@@ -17,11 +13,23 @@ void preparerPlateforme()
     // see that it is minimised: prefer X11 when a display is there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The dimmed display takes each page from the picture its last paint
+    // left in memory. A moved or scrolled control is otherwise copied on the
+    // X server alone, leaving that picture as it was before: a work area
+    // scrolled down and put back would be dimmed where it had been.
+    qputenv("QT_NO_FAST_MOVE", "1");
+    qputenv("QT_NO_FAST_SCROLL", "1");
 }
 
-void preparerApplication(QApplication &)
+void preparerApplication(QApplication &application)
 {
-    initialiserRessources();
+    // The stock dialogs (the colour dialog of the settings) in French, as the
+    // lesson: Qt's own catalogue for its widgets, that one file only.
+    auto *traduction = new QTranslator(&application);
+    if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+    else
+        delete traduction;
     // Text a pupil may read is drawn letter by letter, also in a control
     // whose layout gives no font of its own.
     QApplication::setFont(sansLigatures(QApplication::font()));

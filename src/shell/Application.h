@@ -2,6 +2,7 @@
 
 class QApplication;
 
-// Prepares the application object: fonts, resources, the X11 platform choice.
+// Prepares the application object: fonts, Qt's French catalogue for its
+// stock dialogs, the X11 platform and how it paints.
 void preparerPlateforme();
 void preparerApplication(QApplication &application);

@@ -1,8 +1,11 @@
 #include "shell/BoiteErreur.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include "shell/Fenetre.h"
+#include "shell/ProprietesFenetre.h"
 
 namespace {
 ObservateurErreurs &observateur()
@@ -33,5 +36,11 @@ void afficherErreur(const QString &message)
     // The message may quote a line of "param.ini" or a file name: shown as
     // written, never read as markup.
     boite.setTextFormat(Qt::PlainText);
+    // As the platform's error box: moved or closed, nothing more, over the
+    // page in front. Told to the window manager before it is shown.
+    const QList<Fenetre *> pile = Fenetre::pileModale();
+    boite.winId();
+    decrireDialogue(&boite, BoutonsDeTitre::FermerEtMenu,
+                    pile.isEmpty() ? QApplication::activeWindow() : pile.last());
     boite.exec();
 }

@@ -1,10 +1,10 @@
 #include "shell/BoutonImage.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/Ajustement.h"
 #include "core/Images.h"
 #include "core/Polices.h"
 
@@ -124,16 +124,10 @@ constexpr int k_pixelsMin = 6;
 
 QFont BoutonImage::policeLegende() const
 {
-    QFont police = sansLigatures(font());
-    if (police.pixelSize() <= 0)
-        police.setPixelSize(QFontInfo(police).pixelSize());
-    const QRectF zone = zoneLegende();
     // The layouts were drawn for a narrower font than the one that stands in
     // for it here: shrink the caption until it fits, as a whole.
-    while (police.pixelSize() > k_pixelsMin
-           && !zone.contains(QFontMetricsF(police).boundingRect(zone, k_drapeauxLegende, text())))
-        police.setPixelSize(police.pixelSize() - 1);
-    return police;
+    return policeQuiTient(sansLigatures(font()), text(), QRectF(zoneLegende()).size(), Lignes::CoupeesAuxMots,
+                          k_pixelsMin);
 }
 
 QRectF BoutonImage::rectLegende() const

@@ -1,8 +1,10 @@
 #include "shell/Compteur.h"
 
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QLabel>
+
+#include <limits>
+
+#include "core/Ajustement.h"
 
 namespace {
 // The layout's font, kept on the label the first time it is written.
@@ -21,12 +23,7 @@ void ecrireCompteur(QLabel *label, qint64 nombre)
     }
     QFont police = base.value<QFont>();
     const QString texte = QString::number(nombre);
-    const qreal largeur = label->contentsRect().width();
-    int pixels = police.pixelSize() > 0 ? police.pixelSize() : QFontInfo(police).pixelSize();
-    while (pixels > k_pixelsMin && QFontMetricsF(police).horizontalAdvance(texte) > largeur) {
-        --pixels;
-        police.setPixelSize(pixels);
-    }
-    label->setFont(police);
+    const QSizeF zone(label->contentsRect().width(), std::numeric_limits<qreal>::max());
+    label->setFont(policeQuiTient(police, texte, zone, Lignes::Une, k_pixelsMin));
     label->setText(texte);
 }

@@ -59,7 +59,6 @@ void Dialogue::recentrerSiDeplace()
 void Dialogue::showEvent(QShowEvent *event)
 {
     viderTitreBarre(this);
-    sansBoutonsDeTitre(this);
     centrer();
     Fenetre::showEvent(event);
     // A busy window manager may frame or place the dialog after every paint

@@ -78,9 +78,12 @@ QString cheminImage(const QJsonObject &d)
 QWidget *creer(const QString &type, QWidget *parent, const QJsonObject &d)
 {
     if (type == u"Panel" || type == u"Zone") {
-        if (d.value(u"bordure").toBool())
-            return new PanneauBordure(parent);
-        return new QFrame(parent);
+        QFrame *panneau = d.value(u"bordure").toBool() ? new PanneauBordure(parent) : new QFrame(parent);
+        // A panel paints its colour, its parent's when it has none of its
+        // own, so that it hides what passes under it (a work area scrolled
+        // under the bottom bar); only a panel said transparent lets it show.
+        panneau->setAutoFillBackground(!d.value(u"transparent").toBool());
+        return panneau;
     }
     if (type == u"Titre" || type == u"Label") {
         auto *l = new QLabel(parent);

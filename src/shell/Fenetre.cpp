@@ -84,6 +84,7 @@ int Fenetre::ShowModal()
     if (!pile().isEmpty() && pile().last())
         ouvreur = pile().last();
     setWindowModality(Qt::ApplicationModal);
+    m_ouvreur = ouvreur;
     m_resultat = mrNone;
     m_fermetureDemandee = false;
 
@@ -146,10 +147,40 @@ void Fenetre::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
 }
 
+void Fenetre::showEvent(QShowEvent *event)
+{
+    // A dialog belongs to the page it was opened over; its title bar has a
+    // close box only where its flags ask for one.
+    if (!event->spontaneous() && (windowType() == Qt::Dialog || windowType() == Qt::Tool))
+        decrireDialogue(this,
+                        windowFlags() & Qt::WindowCloseButtonHint ? BoutonsDeTitre::Fermer : BoutonsDeTitre::Aucun,
+                        m_ouvreur);
+    QWidget::showEvent(event);
+}
+
 void Fenetre::hideEvent(QHideEvent *event)
 {
     m_peinte = false;
+    oublierSouris();
     QWidget::hideEvent(event);
+}
+
+void Fenetre::oublierSouris()
+{
+    // A control under the mouse when its window hides leaves its hover
+    // state now: the window manager does not always say that the pointer
+    // left a window that went away, and on a whiteboard the pointer stays
+    // where it was last touched, so the next opening would find the button
+    // still hot, or the word still lit. Innermost first, as on a real exit.
+    const auto sous = findChildren<QWidget *>();
+    for (auto it = sous.rbegin(); it != sous.rend(); ++it) {
+        QWidget *w = *it;
+        if (!w->testAttribute(Qt::WA_UnderMouse))
+            continue;
+        w->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent sortie(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &sortie);
+    }
 }
 
 void Fenetre::changeEvent(QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -60,10 +61,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void oublierSouris();
+
     QEventLoop *m_boucle = nullptr;
+    // The window that was in front when this one was shown modally.
+    QPointer<QWidget> m_ouvreur;
     int m_resultat = mrNone;
     bool m_fermetureDemandee = false;
     bool m_peinte = false;

@@ -7,10 +7,16 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QLoggingCategory>
 #include <QThread>
 
+#include "shell/BoiteErreur.h"
+
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +27,10 @@ constexpr int attenteMs = 2000;
 // How long a second start tries to reach a running copy that is still
 // starting (it holds the lock but may not listen yet).
 constexpr int patienceMs = 5000;
+// How long a copy that took the connection may take to answer: it reads the
+// arguments once its windows are made, which a slow machine may take a while
+// to do. Only then is a copy that gave no answer said not to answer.
+constexpr int reponseMs = 30000;
 constexpr qint64 k_octetsArgumentsMax = 1 << 20;
 
 // A folder that only this account can reach: a real folder (not a link),
@@ -76,6 +86,10 @@ InstanceUnique::~InstanceUnique()
 {
     if (m_serveur)
         m_serveur->close();
+    // The file stays: removing it could let a start that has just opened it
+    // and a later one each lock a file of its own.
+    if (m_verrou >= 0)
+        ::close(m_verrou);
 }
 
 QString InstanceUnique::cheminServeur() const
@@ -94,24 +108,86 @@ bool InstanceUnique::confierAInstanceExistante(const QStringList &arguments)
         qCWarning(lcInstance) << "no private folder for the single-instance guard: this copy runs unguarded";
         return false;
     }
-    // A lock left by a crashed copy is stale (its process is gone) and is
-    // taken over; a live one means a copy runs.
-    m_verrou = std::make_unique<QLockFile>(cheminVerrou());
-    m_verrou->setStaleLockTime(0);
-    if (m_verrou->tryLock(0)) {
+    switch (prendreVerrou()) {
+    case Verrou::Pris:
         ecouter();
         return false;
-    }
-    if (m_verrou->error() != QLockFile::LockFailedError) {
-        qCWarning(lcInstance) << "cannot take the instance lock" << cheminVerrou()
-                              << "(error" << int(m_verrou->error()) << "): this copy runs unguarded";
-        m_verrou.reset();
+    case Verrou::Impossible:
+        qCWarning(lcInstance) << "no instance lock at" << cheminVerrou() << ": this copy runs unguarded";
         return false;
+    case Verrou::Occupe:
+        break;
     }
-    m_verrou.reset();
-    if (!envoyer(arguments))
-        qCWarning(lcInstance) << "the running copy did not answer; this start ends all the same";
+    if (!envoyer(arguments)) {
+        qCWarning(lcInstance) << "the running copy did not answer; this start says so and ends";
+        afficherErreur(QStringLiteral("La leçon est déjà ouverte, mais elle ne répond pas. "
+                                      "Fermez-la, puis ouvrez-la de nouveau"));
+    }
     return true;
+}
+
+InstanceUnique::Verrou InstanceUnique::prendreVerrou()
+{
+    const QByteArray chemin = QFile::encodeName(cheminVerrou());
+    // Starts of this account look at the lock file and take over a stale one
+    // one at a time, under a lock on their private folder.
+    const int dossier = ::open(QFile::encodeName(m_dossier).constData(),
+                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dossier >= 0) {
+        const QDeadlineTimer limite(attenteMs);
+        while (::flock(dossier, LOCK_EX | LOCK_NB) != 0 && !limite.hasExpired())
+            QThread::msleep(10);
+    }
+    const auto libererDossier = qScopeGuard([dossier] {
+        if (dossier >= 0)
+            ::close(dossier);
+    });
+
+    for (int essai = 0; essai < 3; ++essai) {
+        // Never through a link, and never waiting on a pipe.
+        const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                              0600);
+        if (fd < 0) {
+            const int numero = errno;
+            if (numero == ELOOP && ::unlink(chemin.constData()) == 0) {
+                qCWarning(lcInstance) << "removed a link in place of the instance lock:" << chemin;
+                continue;
+            }
+            if (numero == EISDIR && ::rmdir(chemin.constData()) == 0) {
+                qCWarning(lcInstance) << "removed a folder in place of the instance lock:" << chemin;
+                continue;
+            }
+            qCWarning(lcInstance) << "cannot open the instance lock" << chemin << ":" << qt_error_string(numero);
+            return Verrou::Impossible;
+        }
+        struct stat etat {};
+        if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+            ::close(fd);
+            if (::unlink(chemin.constData()) != 0)
+                return Verrou::Impossible;
+            qCWarning(lcInstance) << "removed a special file in place of the instance lock:" << chemin;
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int numero = errno;
+            ::close(fd);
+            if (numero == EWOULDBLOCK)
+                return Verrou::Occupe;
+            qCWarning(lcInstance) << "cannot lock" << chemin << ":" << qt_error_string(numero);
+            return Verrou::Impossible;
+        }
+        // Ours now: whatever the file held is stale. It is rewritten with this
+        // process's number for whoever looks; the lock holds without it.
+        if (etat.st_size > 0)
+            qCInfo(lcInstance) << "took over a stale instance lock:" << chemin;
+        const QByteArray numero = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, numero.constData(), size_t(numero.size()), 0) != numero.size())
+            qCInfo(lcInstance) << "the process number could not be written into" << chemin << ":"
+                               << qt_error_string(errno);
+        m_verrou = fd;
+        return Verrou::Pris;
+    }
+    return Verrou::Impossible;
 }
 
 void InstanceUnique::ecouter()
@@ -146,8 +222,11 @@ bool InstanceUnique::envoyer(const QStringList &arguments)
     socket.flush();
     // The running copy answers once it has taken the list and raised itself.
     bool reponse = false;
-    while (!reponse && socket.waitForReadyRead(attenteMs))
+    const QDeadlineTimer limiteReponse(reponseMs);
+    while (!reponse && socket.state() == QLocalSocket::ConnectedState && !limiteReponse.hasExpired()) {
+        socket.waitForReadyRead(attenteMs);
         reponse = socket.bytesAvailable() > 0;
+    }
     socket.disconnectFromServer();
     return reponse;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QStringList>
-#include <memory>
 
 class QLocalServer;
 
@@ -12,9 +10,13 @@ class QLocalServer;
 // its arguments to the running copy, which raises itself, and then ends.
 // A copy in another folder, or of another account, runs on its own.
 //
-// The running copy holds a lock file for its whole life; the lock, not the
-// socket, decides who runs, so a socket that cannot be made never lets two
-// copies run. Both live in the account's private runtime folder.
+// The running copy holds a lock on a file for its whole life; the lock, not
+// the socket, decides who runs, so a socket that cannot be made never lets two
+// copies run. Both live in the account's private runtime folder. The system
+// drops the lock when its process ends, however it ends: a lock file that no
+// process holds (empty after a start killed at once, damaged, naming a process
+// long gone) is stale and taken over, and whatever else sits at its name (a
+// link, never followed, a pipe, an empty folder) is removed first.
 class InstanceUnique : public QObject
 {
     Q_OBJECT
@@ -22,8 +24,8 @@ public:
     explicit InstanceUnique(const QString &cheminProgramme, QObject *parent = nullptr);
     ~InstanceUnique() override;
 
-    // True when a copy already runs: it was handed the arguments (or could
-    // not take them) and this start must end.
+    // True when a copy already runs: it was handed the arguments (or did not
+    // answer, which is then said in a message box) and this start must end.
     // Otherwise this copy becomes the running one and listens for later starts;
     // when no guard can be set up at all, it runs and says so in the log.
     bool confierAInstanceExistante(const QStringList &arguments);
@@ -42,12 +44,14 @@ signals:
     void argumentsRecus(const QStringList &arguments);
 
 private:
+    enum class Verrou { Pris, Occupe, Impossible };
+    Verrou prendreVerrou();
     bool envoyer(const QStringList &arguments);
     void ecouter();
     void accueillir();
 
     QString m_nom;
     QString m_dossier;
-    std::unique_ptr<QLockFile> m_verrou;
+    int m_verrou = -1; // the locked file, for the whole run
     QLocalServer *m_serveur = nullptr;
 };

@@ -62,7 +62,7 @@ void Page::FormCreate()
 
 Fenetre *Page::pageAide() const
 {
-    return Registre::aide(m_classe);
+    return Registre::aide(cleAide());
 }
 
 void Page::cablerBoutonsStandard()

@@ -53,9 +53,12 @@ protected:
     virtual void preparer() {}
     // Whether `PanelPage` takes the background colour (white otherwise).
     virtual bool panneauEnCouleurFond() const { return false; }
-    // The page's help page, opened by `btnAide`: the one entered for its
-    // class in the registry.
-    virtual Fenetre *pageAide() const;
+    // The page's help page, opened by `btnAide`: the one the help table
+    // enters in the registry for `cleAide()`.
+    Fenetre *pageAide() const;
+    // The key under which the help table names this page as an opener: its
+    // class name, or more for a page that shows two helps by its state.
+    virtual QString cleAide() const { return m_classe; }
     // Back control (`btnPagePrincipale2` or `btnRetour`): closes the page.
     virtual void retour() { Close(); }
 

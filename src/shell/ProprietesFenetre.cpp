@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -25,7 +26,7 @@ xcb_atom_t atome(xcb_connection_t *c, const char *nom)
     const xcb_intern_atom_cookie_t demande = xcb_intern_atom(c, 0, uint16_t(std::strlen(nom)), nom);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reponse(
         xcb_intern_atom_reply(c, demande, nullptr), &std::free);
-    return reponse ? reponse->atom : XCB_ATOM_NONE;
+    return reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 } // namespace
@@ -55,18 +56,25 @@ void viderTitreBarre(QWidget *fenetre)
     xcb_flush(c);
 }
 
-void sansBoutonsDeTitre(QWidget *fenetre)
+void decrireDialogue(QWidget *fenetre, BoutonsDeTitre boutons, QWidget *page)
 {
-    xcb_connection_t *c = connexionX11();
-    if (!c || !fenetre)
+    if (!fenetre)
         return;
-    // Motif hints, read by window managers for buttons and actions: flags
-    // (functions and decorations given), functions (move), decorations
-    // (border and title), input mode, status.
+    if (QWindow *natif = fenetre->windowHandle(); natif && page && page->window() != fenetre)
+        if (QWindow *dessous = page->window()->windowHandle())
+            natif->setTransientParent(dessous);
+    xcb_connection_t *c = connexionX11();
+    if (!c)
+        return;
+    // Motif hints: flags (functions and decorations given), functions,
+    // decorations, input mode, status.
     constexpr uint32_t fonctions = 1u << 0, decorations = 1u << 1;
-    constexpr uint32_t deplacer = 1u << 2;
-    constexpr uint32_t bordure = 1u << 1, titre = 1u << 3;
-    const std::array<uint32_t, 5> indications{fonctions | decorations, deplacer, bordure | titre, 0, 0};
+    constexpr uint32_t deplacer = 1u << 2, fermer = 1u << 5;
+    constexpr uint32_t bordure = 1u << 1, titre = 1u << 3, menu = 1u << 4;
+    const bool boite = boutons != BoutonsDeTitre::Aucun;
+    const std::array<uint32_t, 5> indications{
+        fonctions | decorations, deplacer | (boite ? fermer : 0u),
+        bordure | titre | (boutons == BoutonsDeTitre::FermerEtMenu ? menu : 0u), 0, 0};
     const xcb_atom_t motif = atome(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(fenetre->winId()), motif, motif, 32,
                         uint32_t(indications.size()), indications.data());

@@ -14,6 +14,18 @@ void retirerDeLaBarreDesTaches(QWidget *fenetre);
 // empty; the dialogs of the lesson have none.
 void viderTitreBarre(QWidget *fenetre);
 
-// A title bar without buttons (no close, minimise or maximise box, no window
-// menu): the window can be moved, nothing more.
-void sansBoutonsDeTitre(QWidget *fenetre);
+// What a dialog's title bar offers besides its title.
+enum class BoutonsDeTitre {
+    Aucun, // moved, nothing more: no box, no window menu
+    Fermer, // the close box alone
+    FermerEtMenu, // the close box and the window menu
+};
+
+// A dialog of the program as the window manager should frame it: the page it
+// belongs to (it stays above that page and is never minimised alone), and, in
+// the Motif hints that window managers read for it, the title bar's buttons
+// and what the user may do with it: move it, close it where it has a close
+// box, never resize, maximise or minimise it. Some window managers draw
+// their buttons whatever the hints say (README, "What the program does not
+// do on Linux").
+void decrireDialogue(QWidget *fenetre, BoutonsDeTitre boutons, QWidget *page);

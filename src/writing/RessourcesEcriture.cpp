@@ -9,17 +9,9 @@
 
 Q_LOGGING_CATEGORY(lcRessourcesEcriture, "lecon.ecriture.ressources")
 
-// Outside any namespace, as the resource initialiser requires; the pictures
-// live in a static library, so nothing loads them unless asked.
-static void initialiserRessourcesEcriture()
-{
-    Q_INIT_RESOURCE(writing);
-}
-
 void preparerRessourcesEcriture()
 {
     static const bool fait = [] {
-        initialiserRessourcesEcriture();
         Disposition::enregistrerType(QStringLiteral("ImageLettre"),
                                      [](QWidget *parent) { return new ImageLettre(parent); });
         Disposition::enregistrerType(QStringLiteral("Case"),

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QList>
 
-// The letter pages' pictures and control kinds, carried by this folder.
-// Idempotent; the letter pages call it before their layout is built.
+// The kinds of control that the letter pages' layouts name, carried by this
+// folder. Idempotent; the letter pages call it before their layout is built.
 void preparerRessourcesEcriture();
 
 // The six letter pictures of the main page's store, by item number: the

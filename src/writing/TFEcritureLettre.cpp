@@ -12,7 +12,6 @@
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
-#include "shell/Registre.h"
 #include "shell/Services.h"
 #include "whiteboard/OutilsTNI.h"
 #include "writing/ImageLettre.h"
@@ -151,11 +150,6 @@ void TFEcritureLettre::FormClose()
     m_timerAttente->arreter();
     if (m_cbBoucle)
         m_cbBoucle->setChecked(false);
-}
-
-Fenetre *TFEcritureLettre::pageAide() const
-{
-    return m_variante.pageAide ? Registre::fenetre(QLatin1String(m_variante.pageAide)) : nullptr;
 }
 
 // ---------------------------------------------------------------- tracing

@@ -59,7 +59,6 @@ protected:
     void preparer() override;
     void FormActivate() override;
     void FormClose() override;
-    Fenetre *pageAide() const override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:

@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 
 #include "Outils.h"
@@ -65,6 +64,9 @@ private slots:
     void aideGardeLesChoix();
     void fichierIllisibleALOuverture();
     void ecritureImpossible();
+    void rouvrirApresAnnulerMontreLePanneau();
+    void decalagesExtremes_data();
+    void decalagesExtremes();
 
 private:
     // Opens the dialog from the main page's button and runs `action` in it.
@@ -72,21 +74,18 @@ private:
     // closed after it.
     void dansLeDialogue(const std::function<void()> &action, bool actionFerme = false)
     {
-        bool vu = false, forcee = false;
+        bool vu = false;
         pendantAffichage(Fparam, [&] {
             vu = true;
             action();
             if (!actionFerme)
                 Fparam->Close();
-            else
-                QTimer::singleShot(2000, Fparam, [&] {
-                    forcee = true;
-                    Fparam->Close();
-                });
         });
         cliquer(FPagePrincipale, QStringLiteral("btnParam"));
         QVERIFY(vu);
-        QVERIFY2(!forcee, "the dialog stayed open");
+        // A dialog that did not close itself is ended by the test's watchdog,
+        // through the terminate request.
+        QVERIFY2(!Fenetre::terminaisonDemandee(), "the dialog stayed open");
     }
     QByteArray param() const
     {
@@ -146,19 +145,18 @@ void TestDialogueParam::recentrer_data()
 {
     QTest::addColumn<QSize>("ecran");
     QTest::addColumn<QPoint>("panneau");
-    QTest::addColumn<QPoint>("boites");
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(470, 190) << QPoint(470, 190);
-    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(22, 34) << QPoint(22, 34);
-    // Too small: the page is centred all the same, the boxes show 0.
-    QTest::newRow("800x600") << QSize(800, 600) << QPoint(-90, -50) << QPoint(0, 0);
-    QTest::newRow("3840x2160") << QSize(3840, 2160) << QPoint(1430, 730) << QPoint(500, 500);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(470, 190);
+    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(22, 34);
+    // Too small, or very large: the page is centred all the same, and the
+    // boxes show where it went.
+    QTest::newRow("800x600") << QSize(800, 600) << QPoint(-90, -50);
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << QPoint(1430, 730);
 }
 
 void TestDialogueParam::recentrer()
 {
     QFETCH(QSize, ecran);
     QFETCH(QPoint, panneau);
-    QFETCH(QPoint, boites);
     m_programme->ecrireParam("7\r\n9\r\n32768\r\n255\r\n16777215\r\n");
     m_programme->demarrer();
     FPagePrincipale->show();
@@ -166,11 +164,12 @@ void TestDialogueParam::recentrer()
     dansLeDialogue([&] {
         cliquer(Fparam, QStringLiteral("btnRecentrer"));
         QCOMPARE(FPagePrincipale->PanelPage->pos(), panneau);
-        QCOMPARE(spin("spinEditHorizontal")->value(), boites.x());
-        QCOMPARE(spin("spinEditVertical")->value(), boites.y());
+        QCOMPARE(spin("spinEditHorizontal")->value(), panneau.x());
+        QCOMPARE(spin("spinEditVertical")->value(), panneau.y());
+        QCOMPARE(spin("spinEditHorizontal")->text(), QString::number(panneau.x()));
         cliquer(Fparam, QStringLiteral("btnValiderCouleurLibre"));
     }, true);
-    // The panel's own position is saved, even outside the boxes' range.
+    // What the boxes showed is what is saved.
     QCOMPARE(param(), QStringLiteral("%1\r\n%2\r\n32768\r\n255\r\n16777215\r\n")
                           .arg(panneau.x())
                           .arg(panneau.y())
@@ -283,16 +282,90 @@ void TestDialogueParam::ecritureImpossible()
         QVERIFY(QFile::remove(chemin));
         QVERIFY(QDir().mkdir(chemin));
         cliquer(Fparam, QStringLiteral("btnValiderCouleurLibre"));
-        // Still open a moment later: "valider" stopped at the error.
-        QTimer::singleShot(300, Fparam, [&] {
-            resteOuvert = Fparam->isVisible();
-            Fparam->Close();
-        });
+        // "valider" stopped at the error: shown, and neither the recolouring
+        // nor the closing that follow it ran.
+        QCOMPARE(m_programme->erreurs.size(), 1);
+        QCOMPARE(fondDe(FPagePrincipale), 32768);
+        resteOuvert = Fparam->isVisible() && Fparam->estModale();
+        Fparam->Close();
     });
     cliquer(FPagePrincipale, QStringLiteral("btnParam"));
     QVERIFY(resteOuvert);
     QCOMPARE(m_programme->erreurs.size(), 1);
     QCOMPARE(fondDe(FPagePrincipale), 32768);
+}
+
+void TestDialogueParam::rouvrirApresAnnulerMontreLePanneau()
+{
+    m_programme->ecrireParam("40\r\n30\r\n32768\r\n255\r\n16777215\r\n");
+    m_programme->demarrer();
+    FPagePrincipale->show();
+    dansLeDialogue([] {
+        taper(spin("spinEditVertical"), QStringLiteral("120"));
+        cliquer(Fparam, QStringLiteral("btnAnnulerCouleurLibre"));
+    }, true);
+    // The file still says 30; the panel stands at 120, and so do the boxes.
+    dansLeDialogue([] {
+        QCOMPARE(spin("spinEditVertical")->value(), 120);
+        QCOMPARE(spin("spinEditHorizontal")->value(), 40);
+        QCOMPARE(FPagePrincipale->PanelPage->pos(), QPoint(40, 120));
+    });
+    QVERIFY(param().startsWith("40\r\n30\r\n"));
+}
+
+void TestDialogueParam::decalagesExtremes_data()
+{
+    QTest::addColumn<QByteArray>("lignes");
+    QTest::addColumn<bool>("xGrand");
+    QTest::addColumn<bool>("yGrand");
+    QTest::newRow("plus grands") << QByteArray("2147483647\r\n2147483647\r\n") << true << true;
+    QTest::newRow("plus petits") << QByteArray("-2147483648\r\n-2147483648\r\n") << false << false;
+    QTest::newRow("melanges") << QByteArray("-2147483648\r\n2147483647\r\n") << false << true;
+    QTest::newRow("hexadecimaux") << QByteArray("$7FFFFFFF\r\n$80000000\r\n") << true << false;
+}
+
+void TestDialogueParam::decalagesExtremes()
+{
+    QFETCH(QByteArray, lignes);
+    QFETCH(bool, xGrand);
+    QFETCH(bool, yGrand);
+    m_programme->ecrireParam(lignes + "32768\r\n255\r\n16777215\r\n");
+    m_programme->demarrer();
+    FPagePrincipale->show();
+    QVERIFY(m_programme->erreurs.isEmpty());
+    // No teacher set these: on each axis the 980 x 700 panel is laid where it
+    // is seen whole (against the far edge for the largest value, the near one
+    // for the smallest), or centred where the page is smaller than it.
+    const QRect page = FPagePrincipale->rect();
+    const auto axe = [](int cote, int panneau, bool grand) {
+        if (cote < panneau)
+            return cote / 2 - panneau / 2;
+        return grand ? cote - panneau : 0;
+    };
+    const QPoint centre(axe(page.width(), 980, xGrand), axe(page.height(), 700, yGrand));
+    QCOMPARE(FPagePrincipale->PanelPage->pos(), centre);
+    QCOMPARE(FPagePrincipale2->PanelPage->pos(), centre);
+    // The lesson's buttons are on the screen, and drawn there (not a white
+    // page with nothing on it).
+    const QImage image = FPagePrincipale->grab().toImage();
+    for (const char *nom : {"btnSyllabes", "btnMots"}) {
+        auto *b = FPagePrincipale->findChild<QWidget *>(QLatin1String(nom));
+        QVERIFY(b);
+        const QRect vu = QRect(b->mapTo(FPagePrincipale, QPoint(0, 0)), b->size()) & page;
+        QVERIFY2(vu.width() > b->width() / 2 && vu.height() > b->height() / 2, nom);
+        int dessines = 0;
+        for (int y = vu.top(); y <= vu.bottom(); y += 4)
+            for (int x = vu.left(); x <= vu.right(); x += 4)
+                dessines += image.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY2(dessines > 100, nom);
+    }
+    // The dialog shows that place, and "valider" saves it.
+    dansLeDialogue([&] {
+        QCOMPARE(spin("spinEditHorizontal")->value(), centre.x());
+        QCOMPARE(spin("spinEditVertical")->value(), centre.y());
+        cliquer(Fparam, QStringLiteral("btnValiderCouleurLibre"));
+    }, true);
+    QVERIFY(param().startsWith(QStringLiteral("%1\r\n%2\r\n").arg(centre.x()).arg(centre.y()).toLatin1()));
 }
 
 QTEST_MAIN(TestDialogueParam)

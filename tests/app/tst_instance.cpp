@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
 
@@ -27,6 +30,10 @@ private slots:
     void socketPrisParUnDossier();
     void demarragesSimultanes();
     void sansDossierPriveTourneEtLeDit();
+    void verrouPerimeRepris_data();
+    void verrouPerimeRepris();
+    void dossierPleinALaPlaceDuVerrou();
+    void copieQuiNeRepondPasLeDitALEcran();
     void cleanup();
 
 private:
@@ -34,9 +41,14 @@ private:
     QProcess *lancer(const QString &programme, const QHash<QString, QString> &variables = {});
     bool attendreServeur(const QString &programme);
     bool attendreVerrou(const QString &programme);
+    // Waits until the copy's log holds `texte` (its log so far stays in m_journaux).
+    bool attendreJournal(QProcess *p, const char *texte, int delaiMs = 15000);
+    // The copy has passed the guard and shown its main page: it runs until told to quit.
+    bool attendrePremierePage(QProcess *p) { return attendreJournal(p, "first paint of TFPagePrincipale"); }
 
     QTemporaryDir m_dossier;
     std::vector<std::unique_ptr<QProcess>> m_processus;
+    QHash<QProcess *, QByteArray> m_journaux;
 };
 
 void TestInstance::initTestCase()
@@ -65,6 +77,8 @@ QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QS
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // What the copy did: its guard, and its first paint once past it.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lecon.demarrage.debug=true"));
     for (auto it = variables.begin(); it != variables.end(); ++it)
         env.insert(it.key(), it.value());
     p->setProcessEnvironment(env);
@@ -87,6 +101,20 @@ bool TestInstance::attendreServeur(const QString &programme)
         s.disconnectFromServer();
         return true;
     }, 10000);
+}
+
+bool TestInstance::attendreJournal(QProcess *p, const char *texte, int delaiMs)
+{
+    QByteArray &journal = m_journaux[p];
+    const QDeadlineTimer limite(delaiMs);
+    for (;;) {
+        journal += p->readAllStandardError();
+        if (journal.contains(texte))
+            return true;
+        if (limite.hasExpired() || (p->state() == QProcess::NotRunning && !p->bytesAvailable()))
+            return journal.contains(texte);
+        p->waitForReadyRead(100);
+    }
 }
 
 bool TestInstance::attendreVerrou(const QString &programme)
@@ -178,9 +206,9 @@ void TestInstance::socketPrisParUnDossier()
     QProcess *p1 = lancer(programme);
     QVERIFY(attendreVerrou(programme));
     QProcess *p2 = lancer(programme);
-    QVERIFY(p2->waitForFinished(15000));
-    QCOMPARE(p2->exitCode(), 0);
-    QVERIFY(p2->readAllStandardError().contains("did not answer"));
+    // It cannot reach the running copy, says so on screen and waits there.
+    QVERIFY2(attendreJournal(p2, "did not answer; this start says so", 30000), m_journaux[p2].constData());
+    QVERIFY(!m_journaux[p2].contains("first paint"));
     QCOMPARE(p1->state(), QProcess::Running);
     p1->kill();
     p1->waitForFinished(5000);
@@ -198,16 +226,17 @@ void TestInstance::demarragesSimultanes()
                              [](QProcess *p) { return p->state() == QProcess::NotRunning; });
     };
     QTRY_COMPARE_WITH_TIMEOUT(finies(), 5, 30000);
-    // The last copy must stay: give a sixth end the time to show.
-    QTest::qWaitFor([&] { return finies() > 5; }, 500);
-    int enCours = 0;
+    // The last one has shown its main page: it runs until told to quit.
+    QProcess *reste = *std::find_if(copies.begin(), copies.end(),
+                                    [](QProcess *p) { return p->state() != QProcess::NotRunning; });
+    QVERIFY(attendrePremierePage(reste));
     for (QProcess *p : copies) {
-        if (p->state() == QProcess::Running)
-            ++enCours;
+        if (p == reste)
+            QCOMPARE(p->state(), QProcess::Running);
         else
             QCOMPARE(p->exitCode(), 0);
     }
-    QCOMPARE(enCours, 1);
+    QCOMPARE(finies(), 5);
 }
 
 void TestInstance::sansDossierPriveTourneEtLeDit()
@@ -225,16 +254,100 @@ void TestInstance::sansDossierPriveTourneEtLeDit()
     const QString programme = copierProgramme(QStringLiteral("sansgarde"));
     QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), ouvert.path()},
                                      {QStringLiteral("TMPDIR"), temporaire.path()}});
-    QDeadlineTimer limite(10000);
-    QByteArray journal;
-    while (!journal.contains("runs unguarded") && !limite.hasExpired()) {
-        p->waitForReadyRead(200);
-        journal += p->readAllStandardError();
-    }
-    QVERIFY2(journal.contains("runs unguarded"), journal.constData());
-    // It goes on running unguarded: no end within a moment of saying so.
-    QTest::qWaitFor([&] { return p->state() != QProcess::Running; }, 300);
+    QVERIFY2(attendreJournal(p, "runs unguarded"), m_journaux[p].constData());
+    // It goes on running unguarded: past the guard, its main page is shown.
+    QVERIFY2(attendrePremierePage(p), m_journaux[p].constData());
     QCOMPARE(p->state(), QProcess::Running);
+}
+
+void TestInstance::verrouPerimeRepris_data()
+{
+    // What a start may find at the lock's name when no copy runs.
+    QTest::addColumn<QString>("quoi");
+    QTest::newRow("vide, d'un demarrage tue aussitot") << "vide";
+    QTest::newRow("illisible") << "illisible";
+    QTest::newRow("processus disparu") << "disparu";
+    QTest::newRow("lien pendant") << "lien-pendant";
+    QTest::newRow("lien vers un fichier") << "lien-fichier";
+    QTest::newRow("tube") << "tube";
+    QTest::newRow("dossier vide") << "dossier";
+}
+
+void TestInstance::verrouPerimeRepris()
+{
+    QFETCH(QString, quoi);
+    const QString programme = copierProgramme(QStringLiteral("perime"));
+    const QString verrou = InstanceUnique(programme).cheminVerrou();
+    QVERIFY(!verrou.isEmpty());
+    const QString ailleurs = m_dossier.filePath(QStringLiteral("ailleurs"));
+    QFile::remove(ailleurs);
+    const auto ecrire = [](const QString &chemin, const QByteArray &octets) {
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    };
+    if (quoi == "vide")
+        QVERIFY(ecrire(verrou, {}));
+    else if (quoi == "illisible")
+        QVERIFY(ecrire(verrou, QByteArray("\xff\xfe\x00garbage\n\n\x7f", 14)));
+    else if (quoi == "disparu")
+        QVERIFY(ecrire(verrou, "2147483646\nlecon\nhost\n"));
+    else if (quoi == "lien-pendant")
+        QVERIFY(QFile::link(ailleurs, verrou));
+    else if (quoi == "lien-fichier") {
+        QVERIFY(ecrire(ailleurs, "a file of the teacher's\n"));
+        QVERIFY(QFile::link(ailleurs, verrou));
+    } else if (quoi == "tube")
+        QVERIFY(::mkfifo(QFile::encodeName(verrou).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir().mkdir(verrou));
+
+    QProcess *premiere = lancer(programme);
+    QVERIFY2(attendrePremierePage(premiere), m_journaux[premiere].constData());
+    QVERIFY(attendreServeur(programme));
+    QProcess *seconde = lancer(programme);
+    QVERIFY(seconde->waitForFinished(15000));
+    QCOMPARE(seconde->exitCode(), 0);
+    QCOMPARE(premiere->state(), QProcess::Running);
+    // A link is never followed: what it led to is as it was.
+    if (quoi == "lien-pendant")
+        QVERIFY(!QFileInfo::exists(ailleurs));
+    if (quoi == "lien-fichier") {
+        QFile f(ailleurs);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("a file of the teacher's\n"));
+    }
+    QVERIFY(QFileInfo(verrou).isFile() && !QFileInfo(verrou).isSymLink());
+}
+
+void TestInstance::dossierPleinALaPlaceDuVerrou()
+{
+    // Something the program cannot take away: it runs unguarded and says so.
+    const QString programme = copierProgramme(QStringLiteral("plein"));
+    const QString verrou = InstanceUnique(programme).cheminVerrou();
+    QVERIFY(QDir().mkpath(verrou + QStringLiteral("/dedans")));
+    const auto nettoyer = qScopeGuard([&] { QDir(verrou).removeRecursively(); });
+    QProcess *p = lancer(programme);
+    QVERIFY2(attendreJournal(p, "runs unguarded"), m_journaux[p].constData());
+    QVERIFY2(attendrePremierePage(p), m_journaux[p].constData());
+    QCOMPARE(p->state(), QProcess::Running);
+    QVERIFY(QFileInfo::exists(verrou + QStringLiteral("/dedans")));
+}
+
+void TestInstance::copieQuiNeRepondPasLeDitALEcran()
+{
+    // A copy that holds the lock and never answers (hung, or stopped).
+    const QString programme = copierProgramme(QStringLiteral("muette"));
+    const QString verrou = InstanceUnique(programme).cheminVerrou();
+    const int fd = ::open(QFile::encodeName(verrou).constData(), O_RDWR | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    const auto fermer = qScopeGuard([fd] { ::close(fd); });
+    QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    QProcess *p = lancer(programme);
+    QVERIFY2(attendreJournal(p, "did not answer; this start says so", 30000), m_journaux[p].constData());
+    // The message box waits for the teacher: the start has not ended, and
+    // has shown nothing of the lesson.
+    QCOMPARE(p->state(), QProcess::Running);
+    QVERIFY(!m_journaux[p].contains("first paint"));
 }
 
 void TestInstance::cleanup()
@@ -250,6 +363,7 @@ void TestInstance::cleanup()
         QFile::remove(garde.cheminVerrou());
     }
     m_processus.clear();
+    m_journaux.clear();
 }
 
 QTEST_GUILESS_MAIN(TestInstance)

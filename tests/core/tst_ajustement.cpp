@@ -33,6 +33,11 @@ private slots:
     void item();
     void phrase_data();
     void phrase();
+    void plusGrandeTaille_data();
+    void plusGrandeTaille();
+    void texteDansUneBoite_data();
+    void texteDansUneBoite();
+    void policeQuiTientDescendJusquAuPlancher();
 };
 
 void TestAjustement::item_data()
@@ -104,6 +109,95 @@ void TestAjustement::phrase()
         QVERIFY2(tient(k), qPrintable(QString::number(k)));
     if (obtenue < 99)
         QVERIFY(!tient(obtenue + 1));
+}
+
+void TestAjustement::plusGrandeTaille_data()
+{
+    QTest::addColumn<int>("plusGrande");
+    QTest::addColumn<int>("plancher");
+    QTest::addColumn<int>("limite"); // sizes up to this one fit
+    QTest::addColumn<int>("attendue");
+
+    QTest::newRow("the largest fits") << 13 << 11 << 40 << 13;
+    QTest::newRow("one size less") << 13 << 11 << 12 << 12;
+    QTest::newRow("nothing above the floor") << 13 << 11 << 5 << 11;
+    QTest::newRow("the floor is never tried") << 13 << 11 << 11 << 11;
+    QTest::newRow("start at the floor") << 11 << 11 << 40 << 11;
+    QTest::newRow("reading display: 100 is not tried") << 99 << 19 << 200 << 99;
+}
+
+void TestAjustement::plusGrandeTaille()
+{
+    QFETCH(int, plusGrande);
+    QFETCH(int, plancher);
+    QFETCH(int, limite);
+    QStringList essais;
+    const int obtenue = plusGrandeTailleQuiTient(plusGrande, plancher, [&](int t) {
+        essais << QString::number(t);
+        return t <= limite;
+    });
+    QTEST(obtenue, "attendue");
+    QVERIFY2(!essais.contains(QString::number(plancher)), qPrintable(essais.join(u' ')));
+}
+
+void TestAjustement::texteDansUneBoite_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("mesure"); // the widest of these, "|" between
+    QTest::addColumn<int>("lignes");        // the zone's height, in lines
+    QTest::addColumn<bool>("coupe");
+    QTest::addColumn<bool>("tient");
+
+    QTest::newRow("one line, wide enough") << QStringLiteral("à la page") << QStringLiteral("à la page") << 1
+                                           << false << true;
+    QTest::newRow("one line, a letter short")
+        << QStringLiteral("à la page") << QStringLiteral("à la pag") << 1 << false << false;
+    QTest::newRow("one line is never wrapped")
+        << QStringLiteral("à la page précédente") << QStringLiteral("précédente") << 5 << false << false;
+    // "à la page précédente" is wider than the zone: it wraps after "page".
+    QTest::newRow("wrapped at a word, two lines")
+        << QStringLiteral("à la page précédente") << QStringLiteral("à la page|précédente") << 2 << true << true;
+    QTest::newRow("wrapped, but one line is not enough")
+        << QStringLiteral("à la page précédente") << QStringLiteral("à la page|précédente") << 1 << true << false;
+    QTest::newRow("a word wider than the zone does not fit")
+        << QStringLiteral("précédente") << QStringLiteral("précéden") << 4 << true << false;
+    QTest::newRow("explicit breaks kept") << QStringLiteral("a\nb") << QStringLiteral("a b") << 1 << true
+                                          << false;
+}
+
+void TestAjustement::texteDansUneBoite()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, mesure);
+    QFETCH(int, lignes);
+    QFETCH(bool, coupe);
+    QFont f = policeVerdana(10);
+    f.setPixelSize(13);
+    const QFontMetricsF m(f);
+    qreal largeur = 0;
+    for (const QString &morceau : mesure.split(u'|'))
+        largeur = std::max(largeur, m.horizontalAdvance(morceau));
+    // As tall as that many lines of text laid out: lines sit on whole pixels.
+    const QString nLignes = QStringList(lignes, QStringLiteral("x")).join(u'\n');
+    const QSizeF zone(largeur + 0.5, m.boundingRect(QRectF(0, 0, 1000, 1000), 0, nLignes).height() + 0.5);
+    QTEST(texteTient(f, texte, zone, coupe ? Lignes::CoupeesAuxMots : Lignes::Une), "tient");
+}
+
+void TestAjustement::policeQuiTientDescendJusquAuPlancher()
+{
+    QFont f = policeVerdana(10);
+    f.setPixelSize(13);
+    // At 13 pixels "précédente" is wider than the zone; the width it takes at
+    // 11 pixels fits it, so 11 or 12 is chosen, never the floor of 7.
+    QFont onze = f;
+    onze.setPixelSize(11);
+    const QSizeF zone(QFontMetricsF(onze).horizontalAdvance(QStringLiteral("précédente")) + 0.5, 100);
+    const int choisie = policeQuiTient(f, QStringLiteral("précédente"), zone, Lignes::CoupeesAuxMots, 7).pixelSize();
+    QVERIFY2(choisie == 11 || choisie == 12, qPrintable(QString::number(choisie)));
+    // Nothing fits: the floor.
+    QCOMPARE(policeQuiTient(f, QStringLiteral("précédente"), QSizeF(5, 100), Lignes::Une, 7).pixelSize(), 7);
+    // Everything fits: the font's own size.
+    QCOMPARE(policeQuiTient(f, QStringLiteral("a"), QSizeF(500, 100), Lignes::Une, 7).pixelSize(), 13);
 }
 
 QTEST_MAIN(TestAjustement)

@@ -119,7 +119,7 @@ void TestFichiers::lireFichierEchoue()
     QTemporaryDir dossier;
     QVERIFY(QDir(dossier.path()).mkdir("dossier"));
     try {
-        lireFichier(dossier.filePath(relatif));
+        lireFichierBorne(dossier.filePath(relatif), Bornes::octets);
         QFAIL("no error raised");
     } catch (const ErreurExecution &erreur) {
         QCOMPARE(erreur.message(), message);
@@ -133,11 +133,11 @@ void TestFichiers::ecrireFichierAtomique()
     const QString chemin = dossier.filePath("f.txt");
     const QByteArray long_("une longue ligne\r\nune autre\r\n");
     ::ecrireFichierAtomique(chemin, long_);
-    QCOMPARE(lireFichier(chemin), long_);
+    QCOMPARE(lireFichierBorne(chemin, Bornes::octets).octets, long_);
 
     // A shorter content replaces the whole file, nothing of the old one stays.
     ::ecrireFichierAtomique(chemin, "1\r\n");
-    QCOMPARE(lireFichier(chemin), QByteArray("1\r\n"));
+    QCOMPARE(lireFichierBorne(chemin, Bornes::octets).octets, QByteArray("1\r\n"));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"f.txt"});
 }
 

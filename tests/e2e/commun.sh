@@ -4,8 +4,40 @@
 # it expects until a deadline, so a quiet machine runs fast and a busy one
 # only waits longer.
 
-# Seconds an expected screen may take to come.
-DELAI=${E2E_DELAI:-15}
+# Seconds an expected screen may take to come. Polling makes a generous
+# deadline free on a quiet machine; a busy one (every check starts at once
+# under ctest -j, each with its own X server, while builds run) only waits
+# longer. A start of the program is waited for as long as it lives, up to
+# DELAI_DEMARRAGE: a program that dies fails at once.
+DELAI=${E2E_DELAI:-60}
+DELAI_DEMARRAGE=${E2E_DELAI_DEMARRAGE:-180}
+
+# What the script started and made is stopped and removed when it ends, on a
+# failure too: a lesson left running would meet the next run.
+E2E_PIDS=()
+E2E_A_SUPPRIMER=()
+nettoyer() {
+  local p
+  for p in "${E2E_PIDS[@]}"; do
+    kill -0 "$p" 2>/dev/null || continue
+    kill -TERM "$p" 2>/dev/null
+    attendre 10 eval "! kill -0 $p 2>/dev/null" || kill -KILL "$p" 2>/dev/null
+  done
+  rm -rf "${E2E_A_SUPPRIMER[@]}"
+}
+trap nettoyer EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+a_supprimer() { E2E_A_SUPPRIMER+=("$@"); }
+
+# Starts "$@" (the program, with "env NAME=value" before it if need be) in
+# the background: its pid is in `pid`, and it is stopped at the end.
+lancer() {
+  "$@" &
+  pid=$!
+  E2E_PIDS+=("$pid")
+}
 
 # Re-runs the calling script ("$0" "$@") inside its own X server, the size
 # of a classroom screen, and lets the program pick its real platform there.
@@ -16,12 +48,13 @@ dans_xvfb() {
   unset QT_QPA_PLATFORM
 }
 
-# A copy of the program folder, so each run starts without "param.ini".
+# A copy of the program folder in `programme`, so each run starts without
+# "param.ini"; removed at the end.
 preparer_programme() {
-  dossier=$(mktemp -d)
-  cp -r "$1"/. "$dossier"/
-  rm -f "$dossier/param.ini"
-  echo "$dossier"
+  programme=$(mktemp -d)
+  a_supprimer "$programme"
+  cp -r "$1"/. "$programme"/
+  rm -f "$programme/param.ini"
 }
 
 echec() { echo "FAIL: $*" >&2; exit 1; }
@@ -47,6 +80,55 @@ attendre_pixel() { # x y colour [seconds]
   attendre "${4:-$DELAI}" pixel_est "$1" "$2" "$3" && return 0
   echo "pixel $1,$2 is $(pixel "$1" "$2"), expected $3" >&2
   return 1
+}
+
+# The first screen of a start: waited for while the program `pid` lives.
+montre_ou_fini() { ! kill -0 "$pid" 2>/dev/null || pixel_est "$1" "$2" "$3"; }
+attendre_demarrage() { # x y colour
+  attendre "$DELAI_DEMARRAGE" montre_ou_fini "$1" "$2" "$3" || {
+    echo "pixel $1,$2 is $(pixel "$1" "$2"), expected $3" >&2
+    return 1
+  }
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
+}
+
+# The error boxes of a start (titled with the program's name), each closed
+# with Enter, until the pixel x,y has the colour. A box closed is progress:
+# the deadline starts again after it. The program must stay alive.
+boite_visible() { xdotool search --onlyvisible --name '^lecon$' 2>/dev/null | head -n 1; }
+fermee() { [[ -z "$(xdotool search --onlyvisible --name '^lecon$' 2>/dev/null | grep -x "$1")" ]]; }
+attendre_apres_boites() { # x y colour
+  local fin=$((SECONDS + DELAI_DEMARRAGE)) boite X Y WIDTH HEIGHT
+  until pixel_est "$1" "$2" "$3"; do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
+    boite=$(boite_visible)
+    if [[ -n "$boite" ]] && eval "$(xdotool getwindowgeometry --shell "$boite" 2>/dev/null)"; then
+      touche Return $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+      attendre "$DELAI" fermee "$boite" && fin=$((SECONDS + DELAI_DEMARRAGE))
+    fi
+    (( SECONDS <= fin )) || { echo "pixel $1,$2 is $(pixel "$1" "$2"), expected $3" >&2; return 1; }
+    sleep 0.1
+  done
+}
+
+# A second start of the program, which the running copy must answer (its
+# interface thread takes the hand-over). The second start gives the copy a
+# few seconds only, which a loaded machine may not leave it: it is tried
+# again until the copy answers, so only a lesson that stays frozen fails.
+repond_une_fois() {
+  local sortie
+  sortie=$(timeout "$DELAI" "$programme/lecon" 2>&1) || return 2
+  [[ "$sortie" != *"did not answer"* ]]
+}
+repond() {
+  local fin=$((SECONDS + DELAI)) code
+  while :; do
+    repond_une_fois
+    code=$?
+    (( code == 0 )) && return 0
+    (( code == 2 )) && { echo "a second start failed" >&2; return 2; }
+    (( SECONDS <= fin )) || return 1
+  done
 }
 
 # A fingerprint of the screen rectangle w x h at x,y, to see it change.
@@ -85,6 +167,26 @@ touche() { # key [x y]
     attendre "$DELAI" focus_sur "$cible" || echo "the window at $2,$3 never took the focus" >&2
   fi
   xdotool key --clearmodifiers "$1"
+}
+
+# A key for the page at x,y that closes it: waits until another window is
+# there (what the next click or key reaches).
+autre_fenetre_sous() { [[ "$(fenetre_sous "$1" "$2")" != "$3" ]]; }
+fermer_par() { # key x y
+  local avant
+  avant=$(fenetre_sous "$2" "$3")
+  touche "$1" "$2" "$3"
+  attendre "$DELAI" autre_fenetre_sous "$2" "$3" "$avant"
+}
+
+# The first visible window whose title matches the pattern, once it shows.
+attendre_fenetre() { # pattern
+  local fin=$((SECONDS + DELAI)) id=""
+  while [[ -z "$id" ]] && (( SECONDS < fin )); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [[ -n "$id" ]] || sleep 0.2
+  done
+  [[ -n "$id" ]] && echo "$id"
 }
 
 # Waits for the program's end and checks its exit code.

@@ -10,32 +10,29 @@ if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
   E2E_DANS_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
-# Every step below polls for its effect: a short pause after each action is enough.
-cliquer() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.1}"; }
-touche() { xdotool key --clearmodifiers "$1"; sleep "${2:-0.1}"; }
-programme=$(preparer_programme "$1")
-trap 'rm -rf "$programme"' EXIT
+preparer_programme "$1"
 
 # The desktop's browser: a stand-in that notes the address it is asked to open.
 navigateur="$programme/navigateur.sh"
 printf '#!/bin/sh\necho "$1" >> "%s/ouvertes.txt"\n' "$programme" >"$navigateur"
 chmod +x "$navigateur"
 
-BROWSER="$navigateur" "$programme/lecon" &
-pid=$!
-attendre_pixel 1500 900 "0,128,0" 15 || echec "the main page is not shown"
+lancer env BROWSER="$navigateur" "$programme/lecon"
+attendre_demarrage 1500 900 "0,128,0" || echec "the main page is not shown"
 attendre_pixel 960 60 "255,255,255" || echec "the panel is not at 0, 0"
 
 # The dialog "paramétrage", centred over the dimmed pages.
+premiere_visible() { # title pattern: the first visible window of that title, if any
+  local w
+  w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [[ -n "$w" ]] && echo "$w"
+}
+dialogue_parametrage() { premiere_visible '^param'; }
 ouvrir_parametrage() {
   cliquer "$1" "$2"
   attendre_pixel 1500 900 "$3" || echec "the pages are not dimmed under the settings"
-  local fin=$((SECONDS + 10)) id=""
-  while [[ -z "$id" ]] && (( SECONDS < fin )); do
-    id=$(xdotool search --onlyvisible --name '^param' 2>/dev/null | head -n 1)
-    sleep 0.2
-  done
-  [[ -n "$id" ]] || echec "no settings dialog"
+  attendre "$DELAI" dialogue_parametrage || echec "no settings dialog"
+  id=$(dialogue_parametrage)
   eval "$(xdotool getwindowgeometry --shell "$id")"
   dx=$X dy=$Y
   (( dx == (1920 - 413) / 2 && dy == (1080 - 458) / 2 )) || echec "the dialog is not centred ($dx, $dy)"
@@ -43,7 +40,7 @@ ouvrir_parametrage() {
 
 # 1. The vertical offset typed in: the panel moves, and stays after "annuler".
 ouvrir_parametrage 90 674 "0,64,0"
-cliquer $((dx + 60)) $((dy + 103)) 0.2
+cliquer $((dx + 60)) $((dy + 103))
 xdotool key ctrl+a
 xdotool type --delay 60 "120"
 cliquer $((dx + 246)) $((dy + 434))
@@ -54,9 +51,9 @@ attendre_pixel 960 180 "255,255,255" || echec "the panel is not at its new place
 
 # 2. "recentrer", a background and a hover swatch, "valider".
 ouvrir_parametrage 90 794 "0,64,0"
-cliquer $((dx + 199)) $((dy + 100)) 0.2
-cliquer $((dx + 194)) $((dy + 245)) 0.2
-cliquer $((dx + 76)) $((dy + 374)) 0.2
+cliquer $((dx + 199)) $((dy + 100))
+cliquer $((dx + 194)) $((dy + 245))
+cliquer $((dx + 76)) $((dy + 374))
 cliquer $((dx + 355)) $((dy + 434))
 attendre_pixel 20 20 "215,215,215" || echec "the main page did not turn grey"
 attendre_pixel 1430 250 "255,255,255" || echec "the panel is not centred at 470, 190"
@@ -66,21 +63,17 @@ attendre_pixel 1430 250 "255,255,255" || echec "the panel is not centred at 470,
 # 3. "autres couleurs" opens the desktop's colour dialog; cancelled, nothing changes.
 ouvrir_parametrage $((470 + 90)) $((190 + 674)) "108,108,108"
 cliquer $((dx + 343)) $((dy + 220))
-fin=$((SECONDS + 10))
-until xdotool search --onlyvisible --name 'Select Color|couleur' >/dev/null 2>&1; do
-  (( SECONDS < fin )) || echec "no colour dialog"
-  sleep 0.2
-done
-touche Escape
-fin=$((SECONDS + 10))
-while xdotool search --onlyvisible --name 'Select Color|couleur' >/dev/null 2>&1; do
-  (( SECONDS < fin )) || echec "the colour dialog stays open"
-  sleep 0.2
-done
+dialogue_couleurs() { premiere_visible 'Select Color|couleur'; }
+attendre "$DELAI" dialogue_couleurs >/dev/null || echec "no colour dialog"
+couleurs=$(dialogue_couleurs)
+# Esc for the colour dialog once it has the keyboard.
+attendre "$DELAI" focus_sur "$couleurs" || echec "the colour dialog never took the focus"
+xdotool key --clearmodifiers Escape
+attendre "$DELAI" eval '! dialogue_couleurs >/dev/null' || echec "the colour dialog stays open"
 attendre_pixel $((dx + 150)) $((dy + 195)) "215,215,215" || echec "the cancelled colour dialog changed the preview"
 
 # 4. A swatch not yet saved, the settings help, and back: the choice is still there.
-cliquer $((dx + 34)) $((dy + 245)) 0.2
+cliquer $((dx + 34)) $((dy + 245))
 cliquer $((dx + 63)) $((dy + 434))
 attendre_pixel 960 20 "255,255,255" || echec "the settings help is not shown"
 touche Escape
@@ -105,12 +98,12 @@ aide_et_retour 93 674 "0,128,0" fleche
 cliquer 532 674                                            # ordered reading of the syllables
 attendre_pixel 500 680 "0,128,0" || echec "no ordered reading"
 aide_et_retour 93 674 "0,128,0"
-touche Escape
+fermer_par Escape 500 400 || echec "Esc does not close the ordered reading"
 cliquer 682 674                                            # flash reading of the syllables
 attendre_pixel 500 680 "245,245,245" || echec "no flash reading"
 aide_et_retour 93 674 "0,128,0"
-touche Escape
-touche Escape
+fermer_par Escape 500 400 || echec "Esc does not close the flash reading"
+touche Escape 500 400
 attendre_pixel 20 20 "215,215,215" || echec "not back on the main page"
 cliquer $((470 + 100)) $((190 + 365))                      # the words page
 attendre_pixel 960 20 "0,128,0" || echec "no words page"
@@ -133,11 +126,10 @@ bleus() { # pixels of the link's caption that are clearly blue
 }
 (( $(bleus) == 0 )) || echec "the link is blue before the mouse comes"
 xdotool mousemove 477 653
-fin=$((SECONDS + 10))
-until (( $(bleus) > 0 )); do (( SECONDS < fin )) || echec "the link does not turn blue"; sleep 0.2; done
+bleu() { (( $(bleus) > 0 )); }
+attendre "$DELAI" bleu || echec "the link does not turn blue"
 cliquer 477 653
-fin=$((SECONDS + 10))
-until [[ -s "$programme/ouvertes.txt" ]]; do (( SECONDS < fin )) || echec "the browser was not asked"; sleep 0.2; done
+attendre "$DELAI" test -s "$programme/ouvertes.txt" || echec "the browser was not asked"
 [[ "$(cat "$programme/ouvertes.txt")" == "https://eduscol.education.fr" ]] ||
   echec "the browser was asked for $(cat "$programme/ouvertes.txt")"
 attendre_pixel 20 20 "255,255,255" || echec "the credits screen closed"

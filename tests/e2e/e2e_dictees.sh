@@ -8,9 +8,8 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
+preparer_programme "$1"
 captures=${E2E_CAPTURES:-/tmp}
-trap 'rm -rf "$programme"' EXIT
 
 # The lesson's items hold no capital with an accent: this copy gives the
 # second item one, typed through its button (Windows-1252, CR LF).
@@ -30,9 +29,8 @@ taper() { xdotool type --delay 15 -- "$1"; }
 langue=242,109,125
 larme=124,196,255
 
-"$programme/lecon" &
-pid=$!
-attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
+lancer "$programme/lecon"
+attendre_demarrage 1100 400 "0,128,0" || echec "the main page is not shown"
 page30=$(pixel 500 50)
 cliquer 931 674
 attendre_pixel 60 420 "255,253,246" || echec "page 31 is not shown"
@@ -49,32 +47,32 @@ attendre_pixel 700 420 "255,255,255" || echec "the word dictation is not shown"
 cliquer 455 406                                   # listen
 taper "Sur son coussin,"
 touche Return
-attendre_pixel 474 277 "$langue" 3 || echec "no laughing face for a right item"
-attendre_pixel 474 277 "255,255,255" 3 || echec "the face stays after one second"
+attendre_pixel 474 277 "$langue" || echec "no laughing face for a right item"
+attendre_pixel 474 277 "255,255,255" || echec "the face stays after one second"
 cliquer 455 406
 cliquer 66 406                                    # "É", shown for this item only
 taper "mile et le chat"
 touche Return
-attendre_pixel 474 277 "$langue" 3 || echec "the item typed with \"É\" is not right"
-attendre_pixel 474 277 "255,255,255" 3 || echec "the face stays after one second"
+attendre_pixel 474 277 "$langue" || echec "the item typed with \"É\" is not right"
+attendre_pixel 474 277 "255,255,255" || echec "the face stays after one second"
 cliquer 455 406
 taper "ronrone."
 touche Return
-attendre_pixel 499 254 "$larme" 3 || echec "no sad face for a wrong item"
+attendre_pixel 499 254 "$larme" || echec "no sad face for a wrong item"
 import -window root "$captures/e2e-dictee-faux.png" 2>/dev/null
-attendre_pixel 499 254 "255,255,255" 3 || echec "the sad face stays after one second"
+attendre_pixel 499 254 "255,255,255" || echec "the sad face stays after one second"
 texte_visible 22 89 933 281 || echec "the wrong text is not kept for correction"
 touche ctrl+a
 taper "ronronne."
 touche Return
-attendre_pixel 474 277 "$langue" 3 || echec "no laughing face for the last item"
-attendre_pixel 640 340 "0,128,0" 4 || echec "\"exercice terminé\" is not shown"
+attendre_pixel 474 277 "$langue" || echec "no laughing face for the last item"
+attendre_pixel 640 340 "0,128,0" || echec "\"exercice terminé\" is not shown"
 touche Return
 attendre_pixel 640 340 "255,255,255" || echec "\"exercice terminé\" does not close"
 # Started over: the first item is the one to find again.
 taper "Sur son coussin,"
 touche Return
-attendre_pixel 474 277 "$langue" 3 || echec "the dictation does not start over"
+attendre_pixel 474 277 "$langue" || echec "the dictation does not start over"
 touche Escape
 attendre_pixel 700 420 "0,128,0" || echec "Esc does not return to the preparation page"
 
@@ -84,13 +82,13 @@ attendre_pixel 500 60 "255,255,255" || echec "the whole dictation is not shown"
 cliquer 292 427                                   # "début de la dictée"
 taper "Sur son coussin, le chat"
 touche Return
-attendre_pixel 499 198 "$larme" 3 || echec "no sad face for a wrong text"
-attendre_pixel 499 198 "255,255,255" 3 || echec "the sad face stays after one second"
+attendre_pixel 499 198 "$larme" || echec "no sad face for a wrong text"
+attendre_pixel 499 198 "255,255,255" || echec "the sad face stays after one second"
 texte_visible 25 52 927 350 || echec "the wrong text is not kept for correction"
 taper " Minus ronronne."
 touche Return
-attendre_pixel 474 221 "$langue" 3 || echec "no laughing face for the right text"
-attendre_pixel 640 340 "0,128,0" 4 || echec "\"exercice terminé\" is not shown"
+attendre_pixel 474 221 "$langue" || echec "no laughing face for the right text"
+attendre_pixel 640 340 "0,128,0" || echec "\"exercice terminé\" is not shown"
 touche Return
 attendre_pixel 640 340 "255,255,255" || echec "\"exercice terminé\" does not close"
 touche Escape
@@ -101,7 +99,7 @@ ecrire() { # x0 y0 x1 y1
   cliquer 921 674                                 # btnEdit opens the tools
   xdotool mousemove "$1" "$2" mousedown 1 mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )) \
     mousemove "$3" "$4" mouseup 1
-  attendre_pixel $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )) "0,0,0" 3 || echec "the pen does not write"
+  attendre_pixel $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )) "0,0,0" || echec "the pen does not write"
 }
 for bouton in 635 730; do                         # "dictée manuscrite des mots", "... entière"
   cliquer "$bouton" 674

@@ -11,10 +11,10 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
+preparer_programme "$1"
 captures=${E2E_CAPTURES:-/tmp}
 journal=$(mktemp)
-trap 'rm -rf "$programme" "$journal"' EXIT
+a_supprimer "$journal"
 
 NOIR="0,0,0"
 DISQUE="255,38,0"   # the start disc's red
@@ -72,12 +72,11 @@ vitesse() { # y key interval-ms
 }
 ecrire_sur_la_feuille() {
   xdotool mousemove 600 350 mousedown 1 mousemove 630 350 mousemove 660 350 mousemove 700 350 mouseup 1
-  attendre 3 noir 650 350 || echec "the pen does not write on the practice sheet"
+  attendre "$DELAI" noir 650 350 || echec "the pen does not write on the practice sheet"
 }
 
-QT_LOGGING_RULES="lecon.ecriture.debug=true" "$programme/lecon" 2>>"$journal" &
-pid=$!
-attendre_pixel 1100 400 "0,128,0" 15 || echec "the main page is not shown"
+lancer env QT_LOGGING_RULES="lecon.ecriture.debug=true" "$programme/lecon" 2>>"$journal"
+attendre_demarrage 1100 400 "0,128,0" || echec "the main page is not shown"
 attendre_pixel 700 300 "255,255,255" || echec "the main page's panel is not shown"
 page30=$(pixel 500 50)
 
@@ -91,14 +90,14 @@ point_rouge && echec "a dot is shown before the tracing"
 m=$(marque)
 cliquer 150 129
 attendre_log "$m" "TFEcritureLettre1 start: 88 dots, one every 70 ms" "a click on the start disc does not start the tracing"
-attendre 3 point_rouge || echec "no red dot runs after a click on the start disc"
+attendre "$DELAI" point_rouge || echec "no red dot runs after a click on the start disc"
 attendre "$DELAI" noir 140 253 || echec "the pen does not ink the model"
 [[ "$(pixel 150 129)" == "$DISQUE" ]] && echec "the start disc stays during the tracing"
 # "très rapide" (1 ms a dot) takes effect at once and ends the tracing.
 m=$(marque)
 vitesse 664 End 1
 attendre_log "$m" "TFEcritureLettre1 finished" "the tracing does not end at \"très rapide\""
-attendre 3 fini 107 167 || echec "the end of the tracing does not show the finished letter"
+attendre "$DELAI" fini 107 167 || echec "the end of the tracing does not show the finished letter"
 [[ "$(pixel 150 129)" == "$DISQUE" ]] && echec "the start disc is back after the end"
 import -window root "$captures/e2e-ecriture-D.png" 2>/dev/null
 
@@ -106,14 +105,14 @@ m=$(marque)
 cliquer 754 674 # "effacer"
 attendre_log "$m" "TFEcritureLettre1 cleared" "\"effacer\" is not taken"
 attendre_pixel 150 129 "$DISQUE" || echec "\"effacer\" does not bring the start disc back"
-attendre 3 pas_noir 172 270 || echec "\"effacer\" does not clear the ink"
+attendre "$DELAI" pas_noir 172 270 || echec "\"effacer\" does not clear the ink"
 
 # "très lent": the tracing that "écrire" starts moves one dot every 300 ms.
 vitesse 664 Home 300
 m=$(marque)
 cliquer 708 674 # "écrire"
 attendre_log "$m" "TFEcritureLettre1 start: 88 dots, one every 300 ms" "\"très lent\" is not slow"
-attendre 3 point_rouge || echec "no red dot at \"très lent\""
+attendre "$DELAI" point_rouge || echec "no red dot at \"très lent\""
 
 # " tracé en continu", then "rapide": the tracing ends and starts afresh.
 cliquer 565 685
@@ -121,7 +120,7 @@ vitesse 664 r 30 # "rapide"
 attendre_log "$m" "TFEcritureLettre1 finished, again in 500 ms" "the continuous tracing does not end or is not continuous"
 fin=$(marque)
 attendre_log "$fin" "TFEcritureLettre1 start: 88 dots" "the tracing does not start again after its end"
-attendre 3 point_rouge || echec "no red dot runs in the repeated tracing"
+attendre "$DELAI" point_rouge || echec "no red dot runs in the repeated tracing"
 
 # A click on the page margin halts it where it stands: the timer stays on
 # with an interval of 0, no dot is reached after it, the model keeps still.
@@ -129,7 +128,7 @@ m=$(marque)
 cliquer 20 600
 attendre_log "$m" "TFEcritureLettre1 halted after dot [0-9]*, one dot every 0 ms" "a click on the page margin does not halt the tracing"
 arret=$(marque)
-attendre 3 modele_immobile || echec "the model still changes after a halt"
+attendre "$DELAI" modele_immobile || echec "the model still changes after a halt"
 [[ -z "$(dernier_point "$arret")" ]] || echec "the tracing goes on after a halt"
 m=$(marque)
 cliquer 754 674
@@ -174,8 +173,8 @@ while :; do
   (( essais < 3 )) || echec "the tracing could not be halted before dot 34 in $essais tries"
   echo "e2e_ecriture: halted after dot $arret, too late to look at the pen lift; again"
 done
-attendre 3 noir 155 173 || echec "the stem's top is not inked"
-attendre 3 modele_immobile || echec "the model still changes after a halt"
+attendre "$DELAI" noir 155 173 || echec "the stem's top is not inked"
+attendre "$DELAI" modele_immobile || echec "the model still changes after a halt"
 noir 113 262 || echec "the bowl is not inked"
 pas_noir 153 226 || echec "ink joins the bowl to the top of the stem (halted at dot $arret)"
 import -window root "$captures/e2e-ecriture-d.png" 2>/dev/null

@@ -5,9 +5,8 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
+preparer_programme "$1"
 captures=${E2E_CAPTURES:-/tmp}
-trap 'rm -rf "$programme"' EXIT
 
 # The lines of the level-1 word file (CR LF, so count the line feeds).
 mots=$(tr -cd '\n' < "$programme/textes/16 mots N1.txt" | wc -c)
@@ -35,9 +34,8 @@ element_suivant() { # what the click should show
   attendre "$DELAI" compteur_change || echec "$1: the counter does not move"
 }
 
-"$programme/lecon" &
-pid=$!
-attendre_pixel 1100 400 "0,128,0" || echec "the main page is not shown"
+lancer "$programme/lecon"
+attendre_demarrage 1100 400 "0,128,0" || echec "the main page is not shown"
 attendre_pixel 590 250 "255,255,255" || echec "the main page's panel is not white"
 page30=$(pixel 500 50)
 

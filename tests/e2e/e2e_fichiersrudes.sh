@@ -7,25 +7,18 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
-trap 'rm -rf "$programme"' EXIT
+preparer_programme "$1"
 
 # Enter closes each error box of the start; the main page then shows.
 attendre_page_principale() {
-  local fin=$((SECONDS + 20))
-  while [[ "$(pixel 1100 400)" != "0,128,0" ]]; do
-    (( SECONDS < fin )) || echec "$1: the main page is not shown"
-    xdotool key --clearmodifiers Return
-    sleep 0.5
-  done
+  attendre_apres_boites 1100 400 "0,128,0" || echec "$1: the main page is not shown"
   page30=$(pixel 500 50)
 }
 
-# A second start must be answered by the running copy.
-repond() {
-  local sortie
-  sortie=$(timeout 20 "$programme/lecon" 2>&1) || echec "$1: a second start failed"
-  [[ "$sortie" != *"did not answer"* ]] || echec "$1: the lesson does not answer"
+# A second start must be answered by the running copy: a click that froze
+# the lesson would leave it without an answer.
+repond_encore() {
+  repond || echec "$1: the lesson does not answer"
 }
 
 # The syllable page from the main page, then a click on its first two
@@ -33,27 +26,22 @@ repond() {
 syllabe() {
   cliquer 282 130
   attendre_pixel 500 50 "0,128,0" || echec "$1: the syllable page is not shown"
-  cliquer 68 115 1
-  repond "$1"
-  cliquer 270 115 1
-  repond "$1"
+  cliquer 68 115
+  repond_encore "$1"
+  cliquer 270 115
+  repond_encore "$1"
   import -window root "${E2E_CAPTURES:-/tmp}/e2e-rudes-$2.png" 2>/dev/null
-  # Esc returns to the main page (a key sent while the window takes the
-  # focus back may be lost: try again).
-  local essai
-  for essai in 1 2 3; do
-    touche Escape
-    attendre_pixel 500 50 "$page30" 3 && return 0
-  done
-  echec "$1: Esc does not return to the main page"
+  # Esc returns to the main page, once the page has the keyboard back from
+  # the second starts.
+  touche Escape 500 50
+  attendre_pixel 500 50 "$page30" || echec "$1: Esc does not return to the main page"
 }
 
 # 1. Pipes and a sound that is not an MP3.
 rm -f "$programme/param.ini" "$programme/sons/on.mp3"
 mkfifo "$programme/param.ini" "$programme/sons/on.mp3"
 head -c 5000 /dev/urandom > "$programme/sons/in.mp3"
-"$programme/lecon" &
-pid=$!
+lancer "$programme/lecon"
 attendre_page_principale "pipes"
 [[ -p "$programme/param.ini" ]] || echec "the settings pipe was replaced"
 syllabe "pipes" 1
@@ -62,8 +50,7 @@ quitter_par_entree "$pid"
 
 # 2. No sounds and no texts at all.
 rm -rf "$programme/sons" "$programme/textes" "$programme/param.ini"
-"$programme/lecon" &
-pid=$!
+lancer "$programme/lecon"
 attendre_page_principale "no folders"
 syllabe "no folders" 2
 quitter_par_entree "$pid"

@@ -4,12 +4,10 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
-trap 'rm -rf "$programme"' EXIT
+preparer_programme "$1"
 
-"$programme/lecon" &
-pid=$!
-attendre_pixel 1100 400 "0,128,0" || echec "the green page is not shown"
+lancer "$programme/lecon"
+attendre_demarrage 1100 400 "0,128,0" || echec "the green page is not shown"
 attendre_pixel 700 300 "255,255,255" || echec "the white panel is not at 0,0"
 [[ "$(tr -d '\r' < "$programme/param.ini" | paste -sd' ')" == "0 0 32768 255 16777215" ]] ||
   echec "param.ini does not hold the five defaults"

@@ -11,9 +11,9 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
+preparer_programme "$1"
 journal=$(mktemp)
-trap 'rm -rf "$programme" "$journal"' EXIT
+a_supprimer "$journal"
 
 graine=${SINGE_GRAINE:-1604}
 duree=${SINGE_DUREE:-20}
@@ -30,14 +30,14 @@ secondes=0
 memoire=()
 
 demarrer() {
-  "$programme/lecon" 2>>"$journal" &
-  pid=$!
+  lancer "$programme/lecon" 2>>"$journal"
   # Whatever colours the run has saved, the main page covers the black screen.
-  local fin=$((SECONDS + 15))
-  until [[ "$(pixel 1100 400)" != "0,0,0" && -n "$(pixel 1100 400)" ]]; do
-    (( SECONDS < fin )) || echec "seed $graine: the main page is not shown"
-    sleep 0.2
-  done
+  attendre "$DELAI_DEMARRAGE" couvert_ou_fini || echec "seed $graine: the main page is not shown"
+}
+couvert_ou_fini() {
+  local p
+  p=$(pixel 1100 400)
+  ! kill -0 "$pid" 2>/dev/null || [[ -n "$p" && "$p" != "0,0,0" ]]
 }
 
 rss_ko() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
@@ -45,18 +45,21 @@ rss_ko() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 # A second start must be answered by the running copy (its interface thread
 # takes the hand-over), which also brings a minimised lesson back.
 verifier_reponse() {
-  local sortie code
-  sortie=$(timeout 20 "$programme/lecon" 2>&1)
-  code=$?
+  local fin=$((SECONDS + DELAI)) code
   secondes=$((secondes + 1))
-  if [[ $code -ne 0 ]] && ! kill -0 "$pid" 2>/dev/null; then
-    # The running copy had just been told "oui": this start found no copy
-    # and ran as the lesson itself until the timeout ended it.
-    echo "e2e_singe: a second start met a lesson that was quitting (exit $code)"
-    return 0
-  fi
-  [[ $code -eq 0 ]] || echec "seed $graine: a second start ended with $code after $actions actions"
-  [[ "$sortie" != *"did not answer"* ]] || echec "seed $graine: the lesson stopped answering after $actions actions"
+  while :; do
+    repond_une_fois
+    code=$?
+    (( code == 0 )) && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      # The running copy had just been told "oui": this start found no copy
+      # and ran as the lesson itself until the timeout ended it.
+      echo "e2e_singe: a second start met a lesson that was quitting"
+      return 0
+    fi
+    (( code == 2 )) && echec "seed $graine: a second start failed after $actions actions"
+    (( SECONDS <= fin )) || echec "seed $graine: the lesson stopped answering after $actions actions"
+  done
 }
 
 # Handles an end of the program: exit code 0 is the quit question answered
@@ -127,12 +130,15 @@ moitie() { # "r,g,b" "r,g,b": is the second the first dimmed to 50 %?
     for (i = 1; i <= 3; i++) { d = y[i] - x[i] / 2; if (d > 1 || d < -1) exit 1 }
     exit 0 }'
 }
+# Each Esc changes the screen: a page closes, or the quit question comes.
 for ((essai = 0; essai < 40; essai++)); do
   avant=$(pixel 1279 799)
-  touche Escape 0.6
+  ecran=$(empreinte 0 0 1280 800)
+  touche Escape 1279 799
+  attendre_changement 0 0 1280 800 "$ecran" || echec "seed $graine: Esc changes nothing"
   verifier_vivant
   if moitie "$avant" "$(pixel 1279 799)"; then
-    touche Return 0.2
+    touche Return 640 400
     attendre_fin "$pid"
     code=$?
     [[ $code -eq 0 ]] || echec "seed $graine: exit code $code through the quit question"

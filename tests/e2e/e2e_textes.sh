@@ -7,18 +7,16 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
-programme=$(preparer_programme "$1")
+preparer_programme "$1"
 # The desktop's browser is a stand-in that writes down what it is asked to open.
 navigateur=$(mktemp -d)
-trap 'rm -rf "$programme" "$navigateur"' EXIT
+a_supprimer "$navigateur"
 cat > "$navigateur/xdg-open" <<FIN
 #!/bin/sh
 echo "\$1" >> "$navigateur/ouvertes"
 FIN
 chmod +x "$navigateur/xdg-open"
 
-# Fingerprint of a screen region, to see that it changed.
-empreinte() { import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum; }
 # Number of pixels of one colour ("#RRGGBB") in a region.
 compter() {
   import -window root -crop "$3x$4+$1+$2" +repage miff:- 2>/dev/null |
@@ -29,94 +27,79 @@ trouver() {
   import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null | grep -i "$5" | head -n 1 |
     sed -n "s/^\([0-9]*\),\([0-9]*\):.*/\1 \2/p" | { read -r x y && echo "$(($1 + x)) $(($2 + y))"; }
 }
-attendre_changement() { # x y w h ancienne-empreinte
-  local fin=$((SECONDS + 5))
-  while (( SECONDS < fin )); do
-    [[ "$(empreinte "$1" "$2" "$3" "$4")" != "$5" ]] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+compte_est() { [ "$(compter "$1" "$2" "$3" "$4" "$5")" "$6" "$7" ]; }
 attendre_compte() { # x y w h couleur "-gt|-eq" n
-  local fin=$((SECONDS + 5)) n
-  while (( SECONDS < fin )); do
-    n=$(compter "$1" "$2" "$3" "$4" "$5")
-    [ "$n" "$6" "$7" ] && return 0
-    sleep 0.2
-  done
-  echo "$5 counted $n times in $3x$4+$1+$2" >&2
+  attendre "$DELAI" compte_est "$@" && return 0
+  echo "$5 counted $(compter "$1" "$2" "$3" "$4" "$5") times in $3x$4+$1+$2" >&2
   return 1
 }
-# Every click here is followed by polling for its effect: no long pause.
-clic() { xdotool mousemove "$1" "$2" click 1; sleep 0.1; }
-molette() { xdotool mousemove "$1" "$2" click --repeat 6 --delay 30 5; sleep 0.2; }
+# Six notches of the wheel down; what follows polls for the text to move.
+molette() { xdotool mousemove "$1" "$2" click --repeat 6 --delay 30 5; }
 
 VERT="0,128,0"; BLANC="255,255,255"; PRINCIPALE="255,251,238"
 # Bottom bar of the text pages: the panel at (3, 655), buttons 41 pixels high.
 BAS=676
 
-PATH="$navigateur:$PATH" "$programme/lecon" &
-pid=$!
-attendre_pixel 1100 400 "$VERT" 15 || echec "the main page is not shown"
+lancer env PATH="$navigateur:$PATH" "$programme/lecon"
+attendre_demarrage 1100 400 "$VERT" || echec "the main page is not shown"
 
 # ---- Text 1, from page 31.
-clic 931 674
+cliquer 931 674
 attendre_pixel 60 420 "255,253,246" || echec "page 31 is not shown"
-clic 400 150
+cliquer 400 150
 attendre_pixel 10 300 "$VERT" && attendre_pixel 955 300 "$BLANC" || echec "text page 1 is not shown"
 # Centred bold title: ink in the middle of its line, none at its left.
 attendre_compte 380 66 240 44 "#000000" -gt 50 || echec "no centred title"
 (( $(compter 32 66 250 44 "#000000") == 0 )) || echec "the title is not centred"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-texte1.png" 2>/dev/null
 # The box moves down by 20 and "recentrer" brings it back.
-clic 827 $BAS
+cliquer 827 $BAS
 attendre_pixel 955 60 "$VERT" || echec "btnScrollBas does not move the box"
-clic 873 $BAS
+cliquer 873 $BAS
 attendre_pixel 955 60 "$BLANC" || echec "recentrer does not bring the box back"
 # The tools: a red stroke on the drawing, gone with the live box when closed.
-clic 922 $BAS
+cliquer 922 $BAS
 attendre_pixel 328 658 "242,240,230" || echec "the toolbar does not open"
-clic 440 684
+cliquer 440 684
 xdotool mousemove 100 476 mousedown 1 mousemove 150 476 mousemove 200 476 mousemove 300 476 mouseup 1
 attendre_pixel 200 476 "255,0,0" || echec "the pen does not draw"
-clic 922 $BAS
+cliquer 922 $BAS
 attendre_pixel 200 476 "$BLANC" || echec "closing the toolbar does not show the live text"
-clic 959 $BAS
+cliquer 959 $BAS
 attendre_pixel 60 420 "255,253,246" || echec "back from text 1 does not show page 31"
 
-# ---- Text 2: its view scrolls its own text; its guide opens and Esc returns.
-clic 300 400
+# ---- Text 2: the whole story in its view, down to its last line, without
+# scrolling; its guide opens and Esc returns.
+cliquer 300 400
 attendre_pixel 10 300 "$VERT" && attendre_pixel 952 300 "$BLANC" || echec "text page 2 is not shown"
-avant=$(empreinte 34 60 800 480)
-molette 400 300
-attendre_changement 34 60 800 480 "$avant" || echec "the text of page 2 does not scroll"
-clic 136 $BAS
+attendre_compte 34 488 800 36 "#000000" -gt 200 || echec "the last line of text 2 is not shown"
+cliquer 136 $BAS
 attendre_pixel 30 300 "$VERT" && attendre_pixel 50 300 "$BLANC" || echec "the texts guide is not shown"
 avant=$(empreinte 60 110 800 500)
 molette 400 400
 attendre_changement 60 110 800 500 "$avant" || echec "the texts guide does not scroll"
 touche Escape
 attendre_pixel 30 300 "$BLANC" || echec "Esc does not close the texts guide"
-clic 959 $BAS
+cliquer 959 $BAS
 attendre_pixel 60 420 "255,253,246" || echec "back from text 2 does not show page 31"
 # The dictation guide, from the dictation menu of page 31.
-clic 400 600
+cliquer 400 600
 attendre_pixel 10 300 "$VERT" && attendre_pixel 20 300 "$BLANC" || echec "the dictation menu is not shown"
-clic 185 674
+cliquer 185 674
 attendre_pixel 381 52 "0,0,0" || echec "no guide from the dictation menu"
 touche Escape
 attendre_pixel 20 300 "$BLANC" || echec "Esc does not close the dictation guide"
-clic 956 674
+cliquer 956 674
 attendre_pixel 60 420 "255,253,246" || echec "back from the dictation menu does not show page 31"
-clic 956 674
+cliquer 956 674
 attendre_pixel 60 420 "$PRINCIPALE" || echec "page 31 does not return to the main page"
 
 # ---- The articulation sentence lights up under the mouse.
-clic 500 520
+cliquer 500 520
 attendre_pixel 10 300 "$VERT" && attendre_pixel 20 300 "$BLANC" || echec "the articulation page is not shown"
 xdotool mousemove 300 330
 attendre_compte 45 239 883 208 "#FF0000" -gt 100 || echec "the sentence does not light up"
-clic 300 330
+cliquer 300 330
 xdotool mousemove 600 600
 attendre_compte 45 239 883 208 "#FF0000" -eq 0 || echec "the sentence stays lit"
 (( $(compter 45 239 883 208 "#000000") > 100 )) || echec "the sentence is not black again"
@@ -127,44 +110,30 @@ attendre_pixel 60 420 "$PRINCIPALE" || echec "Esc does not close the articulatio
 # known by the border of their heading.
 for page in "300 130 259 54" "300 360 281 27" "843 674 152 48"; do
   read -r px py ex ey <<< "$page"
-  clic "$px" "$py"
-  fin=$((SECONDS + 5))
-  while [[ "$(pixel 60 420)" == "$PRINCIPALE" ]]; do
-    (( SECONDS < fin )) || echec "the lesson page at $px,$py did not open"
-    sleep 0.2
-  done
-  clic 160 678
+  cliquer "$px" "$py"
+  attendre "$DELAI" eval '! pixel_est 60 420 "$PRINCIPALE"' || echec "the lesson page at $px,$py did not open"
+  cliquer 160 678
   attendre_pixel "$ex" $((ey + 20)) "0,0,0" || echec "no guide from the page at $px,$py"
   touche Escape
-  fin=$((SECONDS + 5))
-  while [[ "$(pixel "$ex" $((ey + 20)))" == "0,0,0" ]]; do
-    (( SECONDS < fin )) || echec "Esc does not close the guide of the page at $px,$py"
-    sleep 0.2
-  done
+  attendre "$DELAI" eval '! pixel_est "$ex" $((ey + 20)) "0,0,0"' ||
+    echec "Esc does not close the guide of the page at $px,$py"
   touche Escape
   attendre_pixel 60 420 "$PRINCIPALE" || echec "back from the page at $px,$py"
 done
 
 # ---- General recommendations: long text scrolled, the address opened by the desktop.
-clic 242 674
+cliquer 242 674
 attendre_pixel 10 300 "$VERT" && attendre_pixel 30 300 "$BLANC" || echec "the general recommendations are not shown"
-lien=""
-fin=$((SECONDS + 5))
-until [[ -n "$lien" ]]; do
-  (( SECONDS < fin )) || echec "no link shown in the general recommendations"
-  lien=$(trouver 34 109 900 500 "#0000FF")
-done
-clic $lien
-fin=$((SECONDS + 5))
-until grep -q "https://eduscol.education.fr/" "$navigateur/ouvertes" 2>/dev/null; do
-  (( SECONDS < fin )) || echec "the address was not handed to the browser"
-  sleep 0.2
-done
+lien_montre() { lien=$(trouver 34 109 900 500 "#0000FF"); [[ -n "$lien" ]]; }
+attendre "$DELAI" lien_montre || echec "no link shown in the general recommendations"
+cliquer $lien
+attendre "$DELAI" grep -q "https://eduscol.education.fr/" "$navigateur/ouvertes" 2>/dev/null ||
+  echec "the address was not handed to the browser"
 touche Escape
 attendre_pixel 60 420 "$PRINCIPALE" || echec "Esc does not close the general recommendations"
 
 # ---- Whiteboard recommendations: the toolbar picture, then the long text scrolls.
-clic 362 674
+cliquer 362 674
 attendre_pixel 10 300 "$VERT" && attendre_pixel 30 300 "$BLANC" || echec "the whiteboard recommendations are not shown"
 attendre_compte 34 100 900 300 "#00FFFF" -gt 100 || echec "no toolbar picture"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-tni.png" 2>/dev/null

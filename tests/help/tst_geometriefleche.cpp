@@ -10,6 +10,8 @@ class TestGeometrieFleche : public QObject
 private slots:
     void depart_data();
     void depart();
+    void jusquAuBordDuControle_data();
+    void jusquAuBordDuControle();
     void tete();
 };
 
@@ -34,6 +36,34 @@ void TestGeometrieFleche::depart()
     QFETCH(QPointF, cible);
     QFETCH(QPointF, attendu);
     QCOMPARE(GeometrieFleche::depart(bulle, cible), attendu);
+}
+
+void TestGeometrieFleche::jusquAuBordDuControle_data()
+{
+    QTest::addColumn<QPointF>("cible");
+    QTest::addColumn<QRectF>("controle");
+    QTest::addColumn<QPointF>("bout");
+    // From the callout covering x 100 to 200 and y 100 to 140.
+    // Straight down from (160, 140) into a button whose top is at 300.
+    QTest::newRow("straight down") << QPointF(160, 320) << QRectF(140, 300, 40, 40) << QPointF(160, 298);
+    // From (200, 120) to the right into a button whose left edge is at 400.
+    QTest::newRow("to the right") << QPointF(420, 120) << QRectF(400, 100, 40, 40) << QPointF(398, 120);
+    // At 45 degrees from (194, 140): through y 220 at x 274, still left of the
+    // button, then in through its left edge at (280, 226); 2 pixels back along
+    // the line is 1.414 on each axis.
+    QTest::newRow("diagonal, in through the side")
+        << QPointF(294, 240) << QRectF(280, 220, 40, 40) << QPointF(278.586, 224.586);
+    QTest::newRow("an area laid out at run time: the spot") << QPointF(160, 320) << QRectF() << QPointF(160, 320);
+}
+
+void TestGeometrieFleche::jusquAuBordDuControle()
+{
+    QFETCH(QPointF, cible);
+    QFETCH(QRectF, controle);
+    QFETCH(QPointF, bout);
+    const QLineF t = GeometrieFleche::trace(QRect(100, 100, 100, 40), cible, controle);
+    QVERIFY2(qAbs(t.p2().x() - bout.x()) < 0.01 && qAbs(t.p2().y() - bout.y()) < 0.01,
+             qPrintable(QStringLiteral("%1, %2").arg(t.p2().x()).arg(t.p2().y())));
 }
 
 void TestGeometrieFleche::tete()

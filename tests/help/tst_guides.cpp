@@ -15,6 +15,8 @@
 #include "app/TFPagePrincipale2.h"
 #include "core/Chemins.h"
 #include "core/Couleur.h"
+#include "core/rtf/LecteurRtf.h"
+#include "help/TableAide.h"
 #include "help/TFGuideDictee.h"
 #include "help/TFGuideMots.h"
 #include "help/TFGuidePhrases.h"
@@ -79,6 +81,11 @@ private slots:
     void dossierPrisPourUnLien();
     void ouvreurs_data();
     void ouvreurs();
+    void typographieFrancaise_data();
+    void typographieFrancaise();
+    void siteDuMinisterePourCeQuIlEst();
+    void tiretsAlignes_data();
+    void tiretsAlignes();
 };
 
 void TestGuides::pages_data()
@@ -326,6 +333,92 @@ void TestGuides::ouvreurs()
         depart->ShowModal();
     }
     QVERIFY(vue);
+}
+
+void TestGuides::typographieFrancaise_data()
+{
+    QTest::addColumn<QStringList>("textes");
+    const QDir dossier(qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/resources/textes_riches"));
+    for (const QString &nom : dossier.entryList({QStringLiteral("*.rtf")})) {
+        QFile f(dossier.filePath(nom));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTextDocument d;
+        QVERIFY(LecteurRtf().lire(f.readAll(), d));
+        // The raw text: the plain text turns no-break spaces into blanks.
+        QTest::newRow(qPrintable(nom)) << d.toRawText().split(QChar::ParagraphSeparator);
+    }
+    QStringList bulles;
+    for (const LigneAide &l : tableAide())
+        for (const Bulle &b : l.bulles)
+            bulles << b.texte;
+    QTest::newRow("help callouts") << bulles;
+}
+
+void TestGuides::typographieFrancaise()
+{
+    // A no-break space before ":" ";" "!" "?" and inside guillemets, so that
+    // no line starts with one of them and no "«" ends a line. A colon in an
+    // address ("https://") is no punctuation.
+    QFETCH(QStringList, textes);
+    const QString insecables = QStringLiteral("\u00A0\u202F");
+    QStringList fautes;
+    for (const QString &t : textes)
+        for (int i = 0; i < t.size(); ++i) {
+            const QChar c = t.at(i);
+            const QChar avant = i > 0 ? t.at(i - 1) : QChar(u'\n');
+            const QChar apres = i + 1 < t.size() ? t.at(i + 1) : QChar(u'\n');
+            bool faute = false;
+            if (QStringLiteral(":;!?").contains(c) && !(c == u':' && apres == u'/'))
+                faute = !insecables.contains(avant);
+            else if (c == u'«')
+                faute = !insecables.contains(apres);
+            else if (c == u'»')
+                faute = !insecables.contains(avant);
+            if (faute)
+                fautes << t.mid(std::max(0, i - 15), 20);
+        }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" | "))));
+}
+
+void TestGuides::siteDuMinisterePourCeQuIlEst()
+{
+    // The ministry's site is a general portal for teachers, not a companion
+    // to this lesson.
+    ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
+    auto page = construire(programme.services(), QStringLiteral("TFRecommandationsGenerales"));
+    const QTextDocument *doc = page->wwDBRichEdit1->document();
+    const QTextBlock site = doc->find(QStringLiteral("eduscol")).block();
+    QVERIFY(site.isValid());
+    QVERIFY2(site.text().contains(QStringLiteral("portail")), qPrintable(site.text()));
+    QVERIFY2(!doc->toPlainText().contains(QStringLiteral("chaque leçon")), qPrintable(site.text()));
+}
+
+void TestGuides::tiretsAlignes_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::newRow("textes") << "TFGuideTextes";
+    QTest::newRow("dictée") << "TFGuideDictee";
+}
+
+void TestGuides::tiretsAlignes()
+{
+    // Each list item's dash stands where its wrapped lines start.
+    QFETCH(QString, classe);
+    ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
+    auto page = construire(programme.services(), classe);
+    QTextDocument *doc = page->wwDBRichEdit1->document();
+    doc->setTextWidth(page->wwDBRichEdit1->viewport()->width());
+    doc->documentLayout()->documentSize(); // lays the document out
+    int items = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().startsWith(QStringLiteral("\t-")) || b.layout()->lineCount() < 2)
+            continue;
+        const qreal tiret = b.layout()->lineAt(0).cursorToX(1);
+        const QTextLine seconde = b.layout()->lineAt(1);
+        QVERIFY2(qAbs(tiret - seconde.cursorToX(seconde.textStart())) < 0.5, qPrintable(b.text().left(30)));
+        ++items;
+    }
+    QVERIFY(items >= 3);
 }
 
 QTEST_MAIN(TestGuides)

@@ -6,6 +6,7 @@
 #include "shell/Page.h"
 #include "shell/PanneauBordure.h"
 
+#include "Dispositions.h"
 #include "Outils.h"
 
 #include "ProgrammeTest.h"
@@ -13,6 +14,7 @@
 #include "help/CalqueFleches.h"
 #include "help/TFAide.h"
 #include "help/TFApp.h"
+#include "help/TableAide.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/ImageDifferee.h"
@@ -58,6 +60,9 @@ private slots:
     void entete();
     void bulles();
     void flechesEnRougeJusquAuControle();
+    void bullesLisiblesEtEntieres();
+    void flechesAuBordDeLeurControle();
+    void flechesVisiblesDeBoutEnBout();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
     void boutonAideOuvreEtRevient();
@@ -178,10 +183,14 @@ void TestPagesAide::flechesEnRougeJusquAuControle()
     QCOMPARE(page->calque()->traces().size(), 9);
     page->resize(1000, 720);
     const QImage image = page->PanelPage->grab().toImage();
-    // The arrow to the back button of the syllables page (959, 674 on the
-    // page): 146 + 959 x 700 / 980 = 831, 33 + 674 x 501 / 700 = 515.
+    // The arrow to the back button of the syllables page, aimed at 959, 674
+    // of the page: 33 + 674 x 501 / 700 = 515 on the help page. The button
+    // (939, 1 in the bar at 3, 653) spans x 942 to 977, so it ends 2 pixels
+    // right of 146 + 977 x 700 / 980 = 843.86, coming from the callout on
+    // its right.
     const QLineF t = page->calque()->traces().at(1);
-    QCOMPARE(t.p2(), QPointF(831, 515));
+    QVERIFY2(qAbs(t.p2().x() - 845.86) < 0.01 && qAbs(t.p2().y() - 515) < 0.01,
+             qPrintable(QStringLiteral("%1, %2").arg(t.p2().x()).arg(t.p2().y())));
     const QPointF dansLaTete = t.p2() + (t.p1() - t.p2()) / t.length() * 5;
     const QColor c(image.pixel(dansLaTete.toPoint()));
     QVERIFY2(c.red() > 200 && c.green() < 80 && c.blue() < 80, qPrintable(c.name()));
@@ -190,45 +199,196 @@ void TestPagesAide::flechesEnRougeJusquAuControle()
     QCOMPARE(entiere->calque()->style(), StyleFleches::BlanchesDemiCercle);
 }
 
+void TestPagesAide::bullesLisiblesEtEntieres()
+{
+    demarrer();
+    QStringList fautes;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        QVERIFY(page);
+        for (QLabel *b : page->findChildren<QLabel *>()) {
+            if (!b->objectName().startsWith(QLatin1String("bulle")) && b->objectName() != l.nomEntete)
+                continue;
+            // Where the label draws its text: inside the bevel and margin,
+            // after the indent a framed label gives left-aligned text.
+            const int m = b->margin();
+            QRectF zone = QRectF(b->contentsRect()).adjusted(m, m, -m, -m);
+            const QFontMetricsF mesure(b->font());
+            int retrait = b->indent();
+            if (retrait < 0)
+                retrait = b->frameWidth() > 0 ? int(mesure.horizontalAdvance(u'x') / 2) : 0;
+            if (b->alignment() & Qt::AlignLeft)
+                zone.setLeft(zone.left() + retrait);
+            QString texte = b->text();
+            while (texte.endsWith(u'\n'))
+                texte.chop(1);
+            const int drapeaux = Qt::AlignLeft | Qt::AlignTop | (b->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRectF pris = mesure.boundingRect(QRectF(zone.topLeft(), QSizeF(zone.width(), 1e6)), drapeaux, texte);
+            const QString nom = l.classe + u' ' + b->objectName() + u' ' + QString::number(b->font().pixelSize())
+                                + QStringLiteral("px ") + texte.left(20);
+            // Legible from the back of a classroom: never below 11 pixels.
+            if (b->font().pixelSize() < 11)
+                fautes << nom + QStringLiteral(": too small");
+            if (pris.width() > zone.width() + 0.01 || pris.height() > zone.height() + 0.01)
+                fautes << nom + QStringLiteral(": cut (%1 x %2 in %3 x %4)")
+                                    .arg(pris.width())
+                                    .arg(pris.height())
+                                    .arg(zone.width())
+                                    .arg(zone.height());
+        }
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+void TestPagesAide::flechesAuBordDeLeurControle()
+{
+    demarrer();
+    QStringList fautes;
+    int auBord = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        const QJsonArray controles = controlesDe(l.pageExpliquee);
+        for (int i = 0; i < int(l.fleches.size()); ++i) {
+            const QRect r = rectangleDans(controles, l.fleches.at(i).cible);
+            if (r.isNull())
+                continue; // an area its page lays out: the arrow points inside it
+            // The control on the help page: its corners scaled like the screenshot.
+            const auto aide = [&](QPoint p) {
+                p += l.origine;
+                return QPointF(l.capture.x() + p.x() * qreal(l.capture.width()) / 980,
+                               l.capture.y() + p.y() * qreal(l.capture.height()) / 700);
+            };
+            const QRectF controle(aide(r.topLeft()), aide(r.topLeft() + QPoint(r.width(), r.height())));
+            const QPointF bout = page->calque()->traces().at(i).p2();
+            const qreal dx = std::max({controle.left() - bout.x(), 0.0, bout.x() - controle.right()});
+            const qreal dy = std::max({controle.top() - bout.y(), 0.0, bout.y() - controle.bottom()});
+            const QString nom = l.classe + u' ' + l.fleches.at(i).cible;
+            // The head stops on the edge: it never covers the control's caption.
+            if (controle.contains(bout))
+                fautes << nom + QStringLiteral(": ends inside");
+            else if (std::hypot(dx, dy) > 3)
+                fautes << nom + QStringLiteral(": ends %1 pixels away").arg(std::hypot(dx, dy));
+            else
+                ++auBord;
+        }
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+    QVERIFY(auBord >= 80);
+}
+
+void TestPagesAide::flechesVisiblesDeBoutEnBout()
+{
+    demarrer();
+    QStringList fautes;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        page->resize(1000, 720);
+        for (auto *d : page->findChildren<ImageDifferee *>())
+            d->charger();
+        const QImage avec = page->PanelPage->grab().toImage();
+        page->calque()->hide();
+        const QImage sans = page->PanelPage->grab().toImage();
+        page->calque()->show();
+        const QPoint decalage = page->calque()->mapTo(page->PanelPage, QPoint(0, 0));
+        for (int i = 0; i < page->calque()->traces().size(); ++i) {
+            const QLineF t = page->calque()->traces().at(i);
+            // Along the line, from its start to its head: the arrow changes
+            // what is seen there, or it is hidden (white on white, or under
+            // another callout that seems to be where it starts).
+            for (qreal f = 0.1; f < 0.95; f += 0.05) {
+                const QPoint p = t.pointAt(f).toPoint() + decalage;
+                int ecart = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QColor a(avec.pixel(p + QPoint(dx, dy))), b(sans.pixel(p + QPoint(dx, dy)));
+                        ecart = std::max({ecart, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                                          qAbs(a.blue() - b.blue())});
+                    }
+                if (ecart < 60) {
+                    fautes << QStringLiteral("%1 arrow %2 (%3) unseen at %4 %")
+                                  .arg(l.classe)
+                                  .arg(i)
+                                  .arg(l.fleches.at(i).cible)
+                                  .arg(qRound(f * 100));
+                    break;
+                }
+            }
+        }
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
 void TestPagesAide::aideDeChaqueOuvreur_data()
 {
-    QTest::addColumn<QString>("ouvreur");
+    // The buttons clicked from the main page, the page that the last but one
+    // opens, and the help page its `btnAide` must bring to the front.
+    QTest::addColumn<QStringList>("boutons");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("aide");
-    const std::pair<const char *, const char *> paires[] = {
-        {"TFPagePrincipale", "TFAIDEPagePrincipale"},
-        {"TFparam", "TFAIDEParam"},
-        {"TFPageSyllabes1", "TFAIDEPageSyllabes"},
-        {"TFPageMots1", "TFAIDEPageMots"},
-        {"TFPhrases", "TFAIDEPagePhrases"},
-        {"TFPageArticulonsTNI", "TFAIDEPageArticulons"},
-        {"TFLectureOrdreTNI", "TFAIDEPageLectureOrdre"},
-        {"TFLectureAleatoireTNI", "TFAIDEPageLectureOrdre"},
-        {"TFLecturePhrasesOrdreTNI", "TFAIDEPageLectureOrdre"},
-        {"TFLecturePhrasesAleatoireTNI", "TFAIDEPageLectureOrdre"},
-        {"TFLectureAleatoireFlash", "TFAIDEPageLectureFlash"},
-        {"TFLectureAleatoireFlashPhrases", "TFAIDEPageLectureFlash"},
-        {"TFPageDictees", "TFAIDEPage3Dictees"},
-        {"TFPagePrepDictee1", "TFAIDEPageDictee"},
-        {"TFPagePrepDictee2", "TFAIDEPageDictee"},
-        {"TFPagePrepDictee3", "TFAIDEPageDictee"},
-        {"TFDicteeM", "TFAIDEPageDicteeMotsClavier"},
-        {"TFDicteeMAM", "TFAIDEPageDicteeEntiere"},
-        {"TFDicteeManuscriteMAM", "TFAIDEPageDicteeManuscrite"},
-        {"TFEcritureLettre1", "TFAIDEPageEcriture"},
-    };
-    for (const auto &[ouvreur, aide] : paires)
-        QTest::newRow(ouvreur) << QString::fromLatin1(ouvreur) << QString::fromLatin1(aide);
+    const QStringList syllabes{"btnSyllabes"}, phrases{"btnPhrases"};
+    const QStringList prep{"btnPagePrincipale2", "btnDictees", "btnDictee1"};
+    const QStringList aide{"btnAide"};
+    QTest::newRow("main page") << aide << "TFPagePrincipale" << "TFAIDEPagePrincipale";
+    QTest::newRow("settings") << QStringList{"btnParam", "btnAide"} << "TFparam" << "TFAIDEParam";
+    QTest::newRow("syllables") << syllabes + aide << "TFPageSyllabes1" << "TFAIDEPageSyllabes";
+    QTest::newRow("words") << QStringList{"btnMots", "btnAide"} << "TFPageMots1" << "TFAIDEPageMots";
+    QTest::newRow("sentences") << phrases + aide << "TFPhrases" << "TFAIDEPagePhrases";
+    QTest::newRow("articulation") << QStringList{"btnArticulons", "btnAide"} << "TFPageArticulonsTNI"
+                                  << "TFAIDEPageArticulons";
+    QTest::newRow("ordered syllables") << syllabes + QStringList{"btnLectureOrdre", "btnAide"} << "TFLectureOrdreTNI"
+                                       << "TFAIDEPageLectureOrdre";
+    QTest::newRow("random syllables") << syllabes + QStringList{"btnLectureAleat", "btnAide"}
+                                      << "TFLectureAleatoireTNI" << "TFAIDEPageLectureOrdre";
+    QTest::newRow("ordered sentences") << phrases + QStringList{"btnLectureOrdre", "btnAide"}
+                                       << "TFLecturePhrasesOrdreTNI" << "TFAIDEPageLectureOrdre";
+    QTest::newRow("random sentences") << phrases + QStringList{"btnLectureAleat", "btnAide"}
+                                      << "TFLecturePhrasesAleatoireTNI" << "TFAIDEPageLectureOrdre";
+    QTest::newRow("flash syllables") << syllabes + QStringList{"btnLectureFlash", "btnAide"}
+                                     << "TFLectureAleatoireFlash" << "TFAIDEPageLectureFlash";
+    QTest::newRow("flash sentences") << phrases + QStringList{"btnLectureFlash", "btnAide"}
+                                     << "TFLectureAleatoireFlashPhrases" << "TFAIDEPageLectureFlash";
+    QTest::newRow("dictation menu") << QStringList{"btnPagePrincipale2", "btnDictees", "btnAide"} << "TFPageDictees"
+                                    << "TFAIDEPage3Dictees";
+    for (const char *n : {"1", "2", "3"})
+        QTest::addRow("preparation %s", n) << QStringList{"btnPagePrincipale2", "btnDictees",
+                                                          QStringLiteral("btnDictee") + QLatin1String(n), "btnAide"}
+                                           << QStringLiteral("TFPagePrepDictee") + QLatin1String(n)
+                                           << "TFAIDEPageDictee";
+    QTest::newRow("keyboard words") << prep + QStringList{"btnDicteeMots", "btnAide"} << "TFDicteeM"
+                                    << "TFAIDEPageDicteeMotsClavier";
+    QTest::newRow("keyboard whole") << prep + QStringList{"btnDicteeEntiere", "btnAide"} << "TFDicteeMAM"
+                                    << "TFAIDEPageDicteeEntiere";
+    QTest::newRow("handwritten words") << prep + QStringList{"btnDicteeMotsManuscrite", "btnAide"}
+                                       << "TFDicteeManuscriteMAM" << "TFAIDEPageDicteeManuscrite";
+    QTest::newRow("handwritten whole") << prep + QStringList{"btnDicteeManuscrite", "btnAide"}
+                                       << "TFDicteeManuscriteMAM" << "TFAIDEPageDicteeManuscriteEntiere";
+    QTest::newRow("capital D") << QStringList{"btnEcriture1", "btnAide"} << "TFEcritureLettre1"
+                               << "TFAIDEPageEcriture";
 }
 
 void TestPagesAide::aideDeChaqueOuvreur()
 {
-    QFETCH(QString, ouvreur);
+    QFETCH(QStringList, boutons);
+    QFETCH(QString, page);
     QFETCH(QString, aide);
     demarrer();
-    // Also for pages not in this edition yet: they find their help by name.
-    QVERIFY(Registre::fenetre(aide));
-    QCOMPARE(Registre::aide(ouvreur), Registre::fenetre(aide));
-    QVERIFY(!Registre::aide(QStringLiteral("TFEcritureLettre2"))); // the lower-case page has no help
+    // Each window shown clicks the next button, then closes once that
+    // button's window has closed; the last one shown is the help page.
+    QStringList enFace;
+    int etape = 1;
+    Fenetre::definirObservateurAffichage([&](Fenetre *f) {
+        QTimer::singleShot(0, f, [&, f] {
+            enFace << Fenetre::pileModale().last()->objectName();
+            if (etape < boutons.size())
+                cliquer(f, boutons.at(etape++));
+            f->Close();
+        });
+    });
+    cliquer(FPagePrincipale, boutons.first());
+    Fenetre::definirObservateurAffichage(nullptr);
+    QVERIFY2(enFace.size() >= 1, qPrintable(enFace.join(u',')));
+    QCOMPARE(enFace.last(), aide);
+    QCOMPARE(enFace.value(enFace.size() - 2, QStringLiteral("TFPagePrincipale")), page);
 }
 
 void TestPagesAide::boutonAideOuvreEtRevient()

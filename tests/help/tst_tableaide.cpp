@@ -1,6 +1,4 @@
-#include "dictation/RessourcesDictees.h"
 #include "help/TableAide.h"
-#include "writing/RessourcesEcriture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -9,14 +7,7 @@
 #include <QSet>
 #include <QTest>
 
-// The layouts of the pages live in the foundation's resources and in those of
-// the page folders.
-static void chargerDispositions()
-{
-    Q_INIT_RESOURCE(layouts);
-    avecRessourcesDictees(QString());
-    preparerRessourcesEcriture();
-}
+#include "Dispositions.h"
 
 // The fifteen rows against the help pages' own numbers, and the arrows
 // against the layouts of the pages they point into.
@@ -24,7 +15,6 @@ class TestTableAide : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { chargerDispositions(); }
     void lignes_data();
     void lignes();
     void textesDelicats_data();
@@ -95,11 +85,22 @@ void TestTableAide::textesDelicats_data()
     QTest::addColumn<QString>("classe");
     QTest::addColumn<int>("bulle");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("two blanks after the comma")
-        << "TFAIDEPagePrincipale" << 4
-        << " pour quitter la leçon,  bouton\n présent sur toutes les pages \n du logiciel\n";
-    QTest::newRow("two blanks after the dash")
-        << "TFAIDEParam" << 4 << " la résolution minimale est de 1024 -  768 pixels\n pour l'utilisation du programme";
+    // The main page's callout with two blanks after its comma is checked
+    // on the page itself (tst_pagesaide).
+    QTest::newRow("the resolution's times sign")
+        << "TFAIDEParam" << 4 << " la résolution minimale est de 1024 × 768 pixels\n pour l'utilisation du programme";
+    // Accents mended, every other word as written.
+    QTest::newRow("précédente, three lines") << "TFAIDEPageSyllabes" << 1 << " pour revenir\n à la page\n précédente";
+    QTest::newRow("précédente, two lines") << "TFAIDEPageMots" << 0 << " pour revenir\n à la page précédente";
+    QTest::newRow("précédente, sentences") << "TFAIDEPagePhrases" << 0 << " pour revenir\n à la page\n précédente";
+    QTest::newRow("précédent(s), keyboard") << "TFAIDEPageDicteeEntiere" << 4 << " écouter le(s) mot(s)\n précédent(s)";
+    QTest::newRow("précédent(s), handwritten") << "TFAIDEPageDicteeManuscrite" << 4
+                                               << " écouter le(s) mot(s)\n précédent(s)";
+    QTest::newRow("précédent(s), handwritten whole") << "TFAIDEPageDicteeManuscriteEntiere" << 4
+                                                     << " écouter le(s) mot(s)\n précédent(s)";
+    // French typography: the colon never starts a line.
+    QTest::newRow("no-break space before the colon")
+        << "TFAIDEPageEcriture" << 3 << QStringLiteral(" réglage de la vitesse du tracé\u00A0:\n de très lent à très rapide");
     QTest::newRow("typographic apostrophe") << "TFAIDEPageSyllabes" << 0
                                             << " en cliquant sur\n chacune des  syllabes,\n on l’écoute\n";
     QTest::newRow("no leading blank") << "TFAIDEPageDicteeEntiere" << 0 << "zone d'écriture de\n la dictée";
@@ -147,46 +148,22 @@ void TestTableAide::flechesSurLaCapture()
         }
 }
 
-namespace {
-// The control's rectangle inside `PanelPage` (or the dialog), from a layout.
-QRect rectangleDans(const QJsonArray &controles, const QString &nom)
-{
-    QHash<QString, QJsonObject> parNom;
-    for (const QJsonValue &v : controles)
-        parNom.insert(v[QLatin1String("nom")].toString(), v.toObject());
-    if (!parNom.contains(nom))
-        return {};
-    QRect r;
-    QString courant = nom;
-    bool premier = true;
-    while (parNom.contains(courant) && courant != QLatin1String("PanelPage") && courant != QLatin1String("panelPage")) {
-        const QJsonObject c = parNom.value(courant);
-        const QJsonArray g = c[QLatin1String("geo")].toArray();
-        if (g.size() != 4)
-            return {};
-        if (premier)
-            r = QRect(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
-        else
-            r.translate(g[0].toInt(), g[1].toInt());
-        premier = false;
-        courant = c[QLatin1String("parent")].toString();
-    }
-    return r;
-}
-} // namespace
 
 void TestTableAide::flechesSurLeursControles()
 {
-    int verifiees = 0;
+    int verifiees = 0, zones = 0;
     for (const LigneAide &l : tableAide()) {
-        QFile f(QStringLiteral(":/layouts/%1.json").arg(l.pageExpliquee));
-        if (!f.open(QIODevice::ReadOnly))
-            continue; // that page is not in this edition yet
-        const QJsonArray controles = QJsonDocument::fromJson(f.readAll())[QLatin1String("controles")].toArray();
+        const QJsonArray controles = controlesDe(l.pageExpliquee);
+        QVERIFY2(!controles.isEmpty(), qPrintable(l.pageExpliquee));
         for (const Fleche &fl : l.fleches) {
             const QRect r = rectangleDans(controles, fl.cible);
-            if (r.isNull())
-                continue; // laid out by the page at run time
+            if (r.isNull()) {
+                // Only the scrolling box is laid out by its page at run time:
+                // its arrows point at a spot inside it.
+                QVERIFY2(fl.cible == QLatin1String("ScrollBox"), qPrintable(l.classe + u' ' + fl.cible));
+                ++zones;
+                continue;
+            }
             QVERIFY2(r.contains(fl.point), qPrintable(QStringLiteral("%1: %2 (%3, %4) not in %5, %6 %7 x %8")
                                                           .arg(l.classe, fl.cible)
                                                           .arg(fl.point.x())
@@ -198,7 +175,9 @@ void TestTableAide::flechesSurLeursControles()
             ++verifiees;
         }
     }
-    qInfo("%d arrows checked against their page's layout", verifiees);
+    // The fifteen pages' arrow counts add up to 83.
+    QCOMPARE(verifiees + zones, 83);
+    QVERIFY2(zones <= 3, qPrintable(QString::number(zones)));
 }
 
 QTEST_GUILESS_MAIN(TestTableAide)

@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
@@ -53,6 +54,8 @@ private slots:
     void textesPortes_data();
     void textesPortes();
     void texteNonModifiable();
+    void texteTientSansDefiler_data();
+    void texteTientSansDefiler();
     void defilement_data();
     void defilement();
     void rouvrirRemetBoiteEtOutils_data();
@@ -123,7 +126,9 @@ void TestPagesTexte::textesPortes_data()
     QTest::addColumn<qreal>("retraitDroit");
     // Line spacings 1.5 and 1.65; 240 twips is 16 pixels.
     QTest::newRow("texte 1") << "TFPageTexte1" << 0 << QStringLiteral("Un marin rêve") << 2 << 150.0 << 0.0;
-    QTest::newRow("texte 2") << "TFPageTexte2" << 1 << QStringLiteral("Partons au marché !") << 3 << 165.0 << 16.0;
+    // A no-break space keeps the exclamation mark with its word.
+    QTest::newRow("texte 2") << "TFPageTexte2" << 1 << QStringLiteral("Partons au marché\u00A0!") << 3 << 165.0
+                             << 16.0;
 }
 
 void TestPagesTexte::textesPortes()
@@ -147,6 +152,32 @@ void TestPagesTexte::textesPortes()
     QTEST(histoire.blockFormat().rightMargin(), "retraitDroit");
     QCOMPARE(histoire.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
     QVERIFY(histoire.text().size() > 120);
+}
+
+void TestPagesTexte::texteTientSansDefiler_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::newRow("texte 1") << "TFPageTexte1";
+    QTest::newRow("texte 2") << "TFPageTexte2";
+}
+
+void TestPagesTexte::texteTientSansDefiler()
+{
+    // A pupil reads the whole story at once: in the view of the page's size
+    // (917 x 420 and 917 x 499), without scrolling.
+    QFETCH(QString, classe);
+    ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
+    auto page = construire(programme.services(), classe);
+    auto *vue = static_cast<TFPageTexte *>(page.get())->wwDBRichEdit1;
+    pendantAffichage(page.get(), [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        const qreal hauteur = vue->document()->documentLayout()->documentSize().height();
+        QVERIFY2(hauteur <= vue->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(hauteur).arg(vue->viewport()->height())));
+        QCOMPARE(vue->verticalScrollBar()->maximum(), 0);
+        page->Close();
+    });
+    page->ShowModal();
 }
 
 void TestPagesTexte::texteNonModifiable()
@@ -292,7 +323,9 @@ void TestPagesTexte::guideEtAideGardentLaPage()
     ProgrammeTest programme(ProgrammeTest::Donnees::Aucune);
     auto page = construire(programme.services(), classe);
     FenetreTemoin temoin;
+    // A guide is found by its name, a help page as the help of its opener.
     Registre::enregistrer(ouverte, &temoin);
+    Registre::enregistrerAide(classe, &temoin);
     pendantAffichage(page.get(), [&] {
         cliquer(page.get(), QStringLiteral("btnScrollBas"));
         cliquer(page.get(), QStringLiteral("btnEdit"));

@@ -667,7 +667,7 @@ void TestEcritureLettre::aidePendantLeTrace()
 {
     Banc banc(QStringLiteral("TFEcritureLettre1"));
     Fenetre aide;
-    Registre::enregistrer(QStringLiteral("TFAIDEPageEcriture"), &aide);
+    Registre::enregistrerAide(QStringLiteral("TFEcritureLettre1"), &aide);
     banc.ouvrir([&] {
         banc.page->btnEcrireLettreClick();
         banc.tic(5);

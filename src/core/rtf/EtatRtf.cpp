@@ -3,6 +3,8 @@
 #include <QTextOption>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace EtatRtf {
 
 bool appliquer(Caractere &c, Paragraphe &p, const QByteArray &m, bool aParametre, int n, int policeDefaut)
@@ -78,9 +80,15 @@ QTextBlockFormat formatParagraphe(const Paragraphe &p)
         else
             f.setLineHeight(pixels(-p.interligne), QTextBlockFormat::FixedHeight);
     }
-    if (!p.tabulations.isEmpty()) {
+    QList<int> arrets = p.tabulations;
+    // A hanging indent stops the first line's tab at the left indent, as word
+    // processors do, so a list item's dash lines up with its wrapped lines.
+    if (p.premiereLigne < 0 && p.gauche > 0 && !arrets.contains(p.gauche))
+        arrets.append(p.gauche);
+    std::sort(arrets.begin(), arrets.end());
+    if (!arrets.isEmpty()) {
         QList<QTextOption::Tab> tabs;
-        for (int t : p.tabulations)
+        for (int t : arrets)
             tabs.append(QTextOption::Tab(pixels(t), QTextOption::LeftTab));
         f.setTabPositions(tabs);
     }

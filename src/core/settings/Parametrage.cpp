@@ -4,49 +4,34 @@
 
 namespace Parametrage {
 
-const std::array<Pastille, 7> &pastillesFond()
+namespace {
+
+int placerAxe(qint64 valeur, qint64 page, qint64 panneau)
 {
-    static constexpr std::array<Pastille, 7> pastilles{{
-        {"btnCouleur1", 15134962}, // cream
-        {"btnCouleur2", 14083817}, // light beige
-        {"btnCouleur3", 12047321}, // beige
-        {"btnCouleur4", 14869218}, // light grey
-        {"btnCouleur5", 14145495}, // grey
-        {"btnCouleur6", 13224393}, // darker grey
-        {"btnCouleur7", 16777215}, // white
-    }};
-    return pastilles;
+    // C++ integer division truncates toward zero, as the rule asks.
+    const qint64 centre = page / 2 - panneau / 2;
+    if (valeur >= std::min<qint64>(kDecalageMin, centre) && valeur <= std::max<qint64>(kDecalageMax, centre))
+        return int(valeur);
+    if (page < panneau)
+        return int(centre);
+    return int(std::clamp<qint64>(valeur, 0, page - panneau));
 }
 
-const std::array<Pastille, 7> &pastillesPolice()
-{
-    static constexpr std::array<Pastille, 7> pastilles{{
-        {"JvTransparentButton1", 0},        // black
-        {"JvTransparentButton2", 16711680}, // blue
-        {"JvTransparentButton3", 255},      // red
-        {"JvTransparentButton4", 65535},    // yellow
-        {"JvTransparentButton5", 33023},    // orange
-        {"JvTransparentButton6", 65280},    // bright green
-        {"JvTransparentButton7", 8388863},  // pink
-    }};
-    return pastilles;
-}
+} // namespace
 
 QPoint positionCentree(QSize page, QSize panneau)
 {
-    // C++ integer division truncates toward zero, as the rule asks.
     return {page.width() / 2 - panneau.width() / 2, page.height() / 2 - panneau.height() / 2};
 }
 
-int bornerDecalage(int valeur)
+QPoint placerPanneau(qint32 x, qint32 y, QSize page, QSize panneau)
 {
-    return std::clamp(valeur, kDecalageMin, kDecalageMax);
+    return {placerAxe(x, page.width(), panneau.width()), placerAxe(y, page.height(), panneau.height())};
 }
 
-Recentrage recentrer(QSize page, QSize panneau)
+Plage plageAffichee(int valeur)
 {
-    const QPoint centre = positionCentree(page, panneau);
-    return {centre, QPoint(bornerDecalage(centre.x()), bornerDecalage(centre.y()))};
+    return {std::min(kDecalageMin, valeur), std::max(kDecalageMax, valeur)};
 }
 
 } // namespace Parametrage

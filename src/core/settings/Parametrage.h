@@ -3,46 +3,34 @@
 #include <QPoint>
 #include <QSize>
 
-#include <array>
-
-// What the settings dialog decides without a window: the swatches it offers,
-// where "recentrer" puts the main page's panel, and what the two offset spin
-// boxes may show.
+// What the settings dialog and the main page decide without a window: where
+// "recentrer" puts the main page's panel, where an offset read from
+// "param.ini" places it, and what the two offset spin boxes may show.
 namespace Parametrage {
 
-// The spin boxes' range, in pixels.
+// The spin boxes' own range, in pixels.
 inline constexpr int kDecalageMin = 0;
 inline constexpr int kDecalageMax = 500;
 
-// A swatch: its objectName and the colour it gives, as "param.ini" stores
-// colours ($00BBGGRR).
-struct Pastille
-{
-    const char *nom;
-    qint32 couleur;
-};
-
-// Background swatches `btnCouleur1` to `btnCouleur7`, left to right.
-const std::array<Pastille, 7> &pastillesFond();
-// Hover swatches `JvTransparentButton1` to `JvTransparentButton7`.
-const std::array<Pastille, 7> &pastillesPolice();
-
 // The panel centred on the page: half the page less half the panel, each
-// halved with the integer division that rounds toward zero.
+// halved with the integer division that rounds toward zero. It may lie
+// outside 0..500 (a small or a very large screen).
 QPoint positionCentree(QSize page, QSize panneau);
 
-// A value brought into the spin boxes' range.
-int bornerDecalage(int valeur);
+// Where the panel goes for the offset of "param.ini". An offset that the
+// dialog can set on this page (0..500, or the centred position) is kept as
+// it is. Any other is no teacher's choice: the panel is then laid where it is
+// seen whole (centred on an axis where it is larger than the page). Computed
+// wide, so the file's extreme values never overflow.
+QPoint placerPanneau(qint32 x, qint32 y, QSize page, QSize panneau);
 
-// "recentrer": the panel goes to the centred position even when it lies
-// outside 0..500 (a small or very large screen), so that the page is centred
-// on that screen; the spin boxes then show the nearest value they can hold,
-// without that value moving the panel again.
-struct Recentrage
+// The spin boxes' range for a panel at `valeur`: 0..500, widened to hold
+// it, so the boxes always show where the panel really is.
+struct Plage
 {
-    QPoint panneau;
-    QPoint affiche;
+    int minimum;
+    int maximum;
 };
-Recentrage recentrer(QSize page, QSize panneau);
+Plage plageAffichee(int valeur);
 
 } // namespace Parametrage

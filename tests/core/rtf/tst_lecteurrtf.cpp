@@ -1,5 +1,7 @@
 #include "core/rtf/LecteurRtf.h"
 
+#include <cctype>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,9 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
@@ -66,6 +70,9 @@ private slots:
     void caractere();
     void paragrapheVideGardeSaTaille();
     void image();
+    void imageSansTailleVoulue();
+    void tabulationDefautEtTirets();
+    void retraitSuspenduAligneLeTiret();
     void imageIlliseible_data();
     void imageIlliseible();
     void pasUnRtf_data();
@@ -112,6 +119,8 @@ void TestLecteurRtf::texte_data()
     QTest::newRow("barre oblique inverse avant fin de ligne = paragraphe")
         << QByteArray("{\\rtf1 a\\\nb}") << QStringList{"a", "b"};
     QTest::newRow("ce qui suit le groupe racine ignoré") << QByteArray("{\\rtf1 a}b{c}") << QStringList{"a"};
+    QTest::newRow("tirets demi-cadratin et cadratin")
+        << QByteArray("{\\rtf1 a\\endash b\\emdash c}") << QStringList{QString::fromUtf8("a–b—c")};
     QTest::newRow("binaire ignoré dans le texte") << QByteArray("{\\rtf1 a\\bin3 xyzb}") << QStringList{"ab"};
 }
 
@@ -147,9 +156,10 @@ void TestLecteurRtf::paragraphe_data()
         << QList<qreal>{};
     QTest::newRow("à droite") << QByteArray("{\\rtf1\\qr a}") << 0 << int(Qt::AlignRight) << 0.0 << 0.0 << 0.0 << simple
                               << 0.0 << QList<qreal>{};
+    // The first line's tab stops at the left indent.
     QTest::newRow("liste: retrait négatif de première ligne")
         << QByteArray("{\\rtf1\\fi-360\\li360 a}") << 0 << int(Qt::AlignLeft) << 24.0 << 0.0 << -24.0 << simple << 0.0
-        << QList<qreal>{};
+        << QList<qreal>{24.0};
     QTest::newRow("interligne 1,5") << QByteArray("{\\rtf1\\sl360\\slmult1 a}") << 0 << int(Qt::AlignLeft) << 0.0 << 0.0
                                     << 0.0 << proportion << 150.0 << QList<qreal>{};
     QTest::newRow("interligne 1,65") << QByteArray("{\\rtf1\\sl396\\slmult1 a}") << 0 << int(Qt::AlignLeft) << 0.0 << 0.0
@@ -171,7 +181,7 @@ void TestLecteurRtf::paragraphe_data()
                                            << simple << 0.0 << QList<qreal>{};
     QTest::newRow("retraits énormes bornés")
         << QByteArray("{\\rtf1\\li99999999999\\ri-5\\fi-99999999 a}") << 0 << int(Qt::AlignLeft) << 960.0 << 0.0 << -960.0
-        << simple << 0.0 << QList<qreal>{};
+        << simple << 0.0 << QList<qreal>{960.0};
 }
 
 void TestLecteurRtf::paragraphe()
@@ -265,6 +275,45 @@ void TestLecteurRtf::image()
     QCOMPARE(ressource.size(), QSize(72, 83));
 }
 
+void TestLecteurRtf::imageSansTailleVoulue()
+{
+    // Without \\picwgoal and \\pichgoal the picture keeps its own size.
+    std::unique_ptr<QTextDocument> d(lire("{\\rtf1 {\\pict\\pngblip\\picw30\\pich20 " + pngHex(30, 20) + "}}"));
+    const QTextImageFormat image = formatA(*d, 0, 0).toImageFormat();
+    QVERIFY(image.isValid());
+    QCOMPARE(image.width(), 30.0);
+    QCOMPARE(image.height(), 20.0);
+}
+
+void TestLecteurRtf::tabulationDefautEtTirets()
+{
+    // \\deftab720: half an inch, 48 pixels between default stops.
+    std::unique_ptr<QTextDocument> d(lire("{\\rtf1\\deftab720 a}"));
+    QCOMPARE(d->defaultTextOption().tabStopDistance(), 48.0);
+    // A zero or missing value leaves the default alone.
+    std::unique_ptr<QTextDocument> sans(lire("{\\rtf1\\deftab0 a}"));
+    QCOMPARE(sans->defaultTextOption().tabStopDistance(), QTextDocument().defaultTextOption().tabStopDistance());
+}
+
+void TestLecteurRtf::retraitSuspenduAligneLeTiret()
+{
+    // A list item as word processors lay it out: the first line starts 24
+    // pixels left of the others, and its tab reaches the left indent, so the
+    // dash stands where the wrapped lines start.
+    std::unique_ptr<QTextDocument> d(lire("{\\rtf1\\fi-360\\li360 \\tab - un deux trois quatre cinq six sept "
+                                          "huit neuf dix onze douze treize quatorze quinze seize}"));
+    d->setTextWidth(220);
+    d->documentLayout()->documentSize(); // lays the document out
+    const QTextBlock b = d->firstBlock();
+    const QTextLayout *mise = b.layout();
+    QVERIFY(mise->lineCount() >= 2);
+    const QTextLine premiere = mise->lineAt(0), seconde = mise->lineAt(1);
+    const int tiret = b.text().indexOf(u'-');
+    const qreal xTiret = premiere.cursorToX(tiret);
+    const qreal xSeconde = seconde.cursorToX(seconde.textStart());
+    QVERIFY2(qAbs(xTiret - xSeconde) < 0.5, qPrintable(QStringLiteral("%1 / %2").arg(xTiret).arg(xSeconde)));
+}
+
 void TestLecteurRtf::imageIlliseible_data()
 {
     QTest::addColumn<QByteArray>("rtf");
@@ -332,8 +381,9 @@ void TestLecteurRtf::documentsCasses()
 
 void TestLecteurRtf::fuzz()
 {
-    // The carried documents, damaged at random: every read must end, and give
-    // a document. A fixed seed keeps a failure reproducible.
+    // The carried documents, damaged at random: every read must end, and keep
+    // the paragraphs that came before the damage. A fixed seed keeps a
+    // failure reproducible.
     const QDir dossier(qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/resources/textes_riches"));
     const QStringList noms = dossier.entryList({QStringLiteral("*.rtf")});
     QVERIFY(!noms.isEmpty());
@@ -346,9 +396,12 @@ void TestLecteurRtf::fuzz()
         const QByteArray original = f.readAll();
         for (int essai = 0; essai < 200; ++essai) {
             QByteArray abime = original;
+            // Nothing before the first damaged byte changes.
+            qsizetype intact = abime.size();
             const int retouches = 1 + hasard.bounded(8);
             for (int r = 0; r < retouches && !abime.isEmpty(); ++r) {
                 const int pos = hasard.bounded(int(abime.size()));
+                intact = std::min<qsizetype>(intact, pos);
                 switch (hasard.bounded(5)) {
                 case 0:
                     abime[pos] = char(hasard.bounded(256));
@@ -369,7 +422,22 @@ void TestLecteurRtf::fuzz()
             }
             QTextDocument d;
             LecteurRtf().lire(abime, d);
-            QVERIFY(d.blockCount() >= 1);
+            // The paragraphs ended before the damage are read as in the
+            // undamaged document: a fault further on never loses them.
+            // The last \\par whose delimiter, too, lies before the damage.
+            qsizetype fin = intact - 4;
+            do
+                fin = fin > 0 ? original.lastIndexOf("\\par", fin - 1) : -1;
+            while (fin > 0 && (fin + 5 > intact || std::isalnum(static_cast<unsigned char>(original.at(fin + 4)))));
+            const QStringList lus = paragraphes(d);
+            if (fin > 0) {
+                std::unique_ptr<QTextDocument> avant(lire(original.left(fin + 4) + '}'));
+                QStringList entiers = paragraphes(*avant);
+                entiers.removeLast(); // the one the cut opened
+                QVERIFY2(lus.mid(0, entiers.size()) == entiers,
+                         qPrintable(nom + QStringLiteral(" damaged at %1").arg(intact)));
+            }
+            QVERIFY(!lus.isEmpty());
         }
     }
 }

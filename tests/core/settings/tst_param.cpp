@@ -3,12 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <limits>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "DroitsOrdinaires.h"
 
 namespace {
 
@@ -99,6 +105,12 @@ private slots:
     void ecrireFichierEnLectureSeule();
     void ecrireInterrompuGardeLAncienFichier();
     void creationInterrompueNeLaissePasDeFichier();
+    void ecrireRefuseCeQueLaLectureRefuse_data();
+    void ecrireRefuseCeQueLaLectureRefuse();
+    void ecrireATraversUnLien();
+    void temporairesAbandonnesSupprimes();
+    void dossierFermeFichierOuvert();
+    void dossierFermeEcritureInterrompue();
 };
 
 void TestParam::strToInt_data()
@@ -288,15 +300,15 @@ void TestParam::lireDansDossierSansDroits()
     const auto rouvrir = qScopeGuard([&] {
         QFile::setPermissions(ferme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
-    {
-        QFile essai(ferme + "/essai");
-        if (essai.open(QIODevice::WriteOnly)) {
-            essai.remove();
-            QSKIP("folder permissions are not enforced for this user (running as root)");
-        }
-    }
     Valeurs lues;
-    QCOMPARE(lire(ferme, lues), QStringLiteral("Accès au fichier refusé"));
+    QString erreur;
+    {
+        // Root too sees the folder as a teacher's account does.
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        erreur = lire(ferme, lues);
+    }
+    QCOMPARE(erreur, QStringLiteral("Accès au fichier refusé"));
     QCOMPARE(lues.liste(), Valeurs().liste());
     QVERIFY(QDir(ferme).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -345,6 +357,138 @@ void TestParam::creationInterrompueNeLaissePasDeFichier()
     QCOMPARE(lues.liste(), Valeurs().liste());
     // No half-written settings file that a later start would read as bad.
     QVERIFY(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestParam::ecrireRefuseCeQueLaLectureRefuse_data()
+{
+    // What sits at "param.ini": a name in the program folder, pointing elsewhere or not.
+    QTest::addColumn<QString>("quoi");
+    QTest::newRow("tube") << "tube";
+    QTest::newRow("lien vers un tube") << "lien-tube";
+    QTest::newRow("lien vers un lien vers un tube") << "lien-lien-tube";
+    QTest::newRow("lien vers un dossier") << "lien-dossier";
+}
+
+void TestParam::ecrireRefuseCeQueLaLectureRefuse()
+{
+    QFETCH(QString, quoi);
+    QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir("programme") && QDir(dossier.path()).mkdir("ailleurs"));
+    const QString programme = dossier.filePath("programme");
+    const QString chemin = programme + "/param.ini";
+    const QByteArray tube = QFile::encodeName(dossier.filePath("ailleurs/tube"));
+    QVERIFY(::mkfifo(tube.constData(), 0600) == 0);
+    if (quoi == "tube") {
+        QVERIFY(QFile::rename(QFile::decodeName(tube), chemin));
+    } else if (quoi == "lien-tube") {
+        QVERIFY(QFile::link("../ailleurs/tube", chemin));
+    } else if (quoi == "lien-lien-tube") {
+        QVERIFY(QFile::link("tube", dossier.filePath("ailleurs/lien")));
+        QVERIFY(QFile::link(dossier.filePath("ailleurs/lien"), chemin));
+    } else {
+        QVERIFY(QFile::link("../ailleurs", chemin));
+    }
+    const QString fin = quoi == "tube" ? chemin : quoi == "lien-dossier" ? dossier.filePath("ailleurs")
+                                                                          : QFile::decodeName(tube);
+    struct stat avant {};
+    QVERIFY(::lstat(QFile::encodeName(fin).constData(), &avant) == 0);
+
+    Valeurs lues;
+    QCOMPARE(lire(programme, lues), QStringLiteral("Accès au fichier refusé"));
+    QCOMPARE(ecrireParam(programme, 10, 20, 32768, 255), QStringLiteral("Accès au fichier refusé"));
+    // Nothing replaced, whatever the link leads to.
+    struct stat apres {};
+    QVERIFY(::lstat(QFile::encodeName(fin).constData(), &apres) == 0);
+    QCOMPARE(apres.st_ino, avant.st_ino);
+    QCOMPARE(apres.st_mode & S_IFMT, avant.st_mode & S_IFMT);
+    QCOMPARE(QFileInfo(chemin).isSymLink(), quoi != "tube");
+    QCOMPARE(QDir(dossier.filePath("ailleurs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .filter("tube.")
+                 .size(),
+             0);
+}
+
+void TestParam::ecrireATraversUnLien()
+{
+    // The teacher keeps the settings elsewhere and links them into the program folder.
+    QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir("programme") && QDir(dossier.path()).mkdir("reglages"));
+    const QString cible = dossier.filePath("reglages/param.ini");
+    QVERIFY(ecrire(cible, k_defauts));
+    QVERIFY(QFile::link("../reglages/param.ini", dossier.filePath("programme/param.ini")));
+    QCOMPARE(ecrireParam(dossier.filePath("programme"), -90, 250, 16744448, 255), QString());
+    QVERIFY(QFileInfo(dossier.filePath("programme/param.ini")).isSymLink());
+    QCOMPARE(contenu(cible), QByteArray("-90\r\n250\r\n16744448\r\n255\r\n16777215\r\n"));
+    QCOMPARE(QDir(dossier.filePath("reglages")).entryList(QDir::Files | QDir::Hidden), QStringList{"param.ini"});
+}
+
+void TestParam::temporairesAbandonnesSupprimes()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_defauts));
+    // Left by saves killed between writing and renaming.
+    QVERIFY(ecrire(chemin + ".aB3dE9", "0\r\n0\r\n"));
+    QVERIFY(ecrire(chemin + ".ZZZZZZ", ""));
+    // Someone else's, or a save going on now: kept.
+    const QStringList gardes{"param.ini.bak", "param.ini.abcdefg", "autre.ini.aB3dE9", "param.ini.vIvAnT"};
+    for (const QString &nom : gardes)
+        QVERIFY(ecrire(dossier.filePath(nom), "x"));
+    const int enCours = ::open(QFile::encodeName(dossier.filePath("param.ini.vIvAnT")).constData(), O_RDONLY);
+    QVERIFY(enCours >= 0);
+    const auto fermer = qScopeGuard([&] { ::close(enCours); });
+    QVERIFY(::flock(enCours, LOCK_EX) == 0);
+    QVERIFY(QFile::link(dossier.filePath("param.ini.bak"), chemin + ".lIeN00"));
+
+    QCOMPARE(ecrireParam(dossier.path(), 1, 2, 3, 4), QString());
+    QStringList attendus = gardes + QStringList{"param.ini", "param.ini.lIeN00"};
+    attendus.sort();
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                            QDir::Name),
+             attendus);
+}
+
+void TestParam::dossierFermeFichierOuvert()
+{
+    // The usual classroom install: the folder is the administrator's, the
+    // settings file is opened up to every account.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin + ".tmp", "123456789\r\n123456789\r\n123456789\r\n123456789\r\n123456789\r\n\r\n"));
+    QVERIFY(QFile::rename(chemin + ".tmp", chemin));
+    QVERIFY(::chmod(QFile::encodeName(chemin).constData(), 0666) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
+    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    QString erreur;
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        erreur = ecrireParam(dossier.path(), -90, 250, 16744448, 255);
+    }
+    QCOMPARE(erreur, QString());
+    QCOMPARE(contenu(chemin), QByteArray("-90\r\n250\r\n16744448\r\n255\r\n16777215\r\n"));
+    QCOMPARE(QFileInfo(chemin).permissions() & QFile::WriteOther, QFile::WriteOther);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"param.ini"});
+}
+
+void TestParam::dossierFermeEcritureInterrompue()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, "0\r\n0\r\n0\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
+    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    QString erreur;
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        // Room for the old file and a few bytes more only.
+        LimiteTailleFichiers limite(12);
+        QVERIFY(limite.active());
+        erreur = ecrireParam(dossier.path(), -90, 250, 16744448, 255);
+    }
+    QCOMPARE(erreur, QStringLiteral("Disque plein"));
+    QCOMPARE(contenu(chemin), QByteArray("0\r\n0\r\n0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestParam)

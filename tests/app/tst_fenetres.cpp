@@ -1,0 +1,100 @@
+// The 52 windows of the start: their order, their controls, their texts drawn letter by letter.
+#include <QGlyphRun>
+#include <QLabel>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "ProgrammeTest.h"
+#include "app/Fenetres.h"
+#include "shell/BoutonImage.h"
+#include "shell/Page.h"
+
+class TestFenetres : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listeDeCreationDansLOrdre_data();
+    void listeDeCreationDansLOrdre();
+    void chaqueFenetreTrouveSesControles();
+    void aucuneLigatureSurLesPages();
+};
+
+void TestFenetres::listeDeCreationDansLOrdre_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("classe");
+    // Places in the creation list, numbered from 1 as the lesson's design
+    // numbers them: the main page first, page 31 third, the level-2 pages
+    // before the level-1 ones that open them, the settings dialog 49th.
+    QTest::newRow("1 main page") << 1 << "TFPagePrincipale";
+    QTest::newRow("2 credits") << 2 << "TFApp";
+    QTest::newRow("3 page 31") << 3 << "TFPagePrincipale2";
+    QTest::newRow("12 words level 2") << 12 << "TFPageMots2";
+    QTest::newRow("16 letter d") << 16 << "TFEcritureLettre2";
+    QTest::newRow("17 letter D") << 17 << "TFEcritureLettre1";
+    QTest::newRow("23 words level 1") << 23 << "TFPageMots1";
+    QTest::newRow("28 ordered reading") << 28 << "TFLectureOrdreTNI";
+    QTest::newRow("45 handwritten dictation") << 45 << "TFDicteeManuscriteMAM";
+    QTest::newRow("49 settings") << 49 << "TFparam";
+    QTest::newRow("52 last help") << 52 << "TFAIDEPage3Dictees";
+}
+
+void TestFenetres::listeDeCreationDansLOrdre()
+{
+    QFETCH(int, numero);
+    const auto &liste = listeCreation();
+    QCOMPARE(liste.size(), std::size_t(52));
+    QSet<QString> noms;
+    for (const auto &entree : liste)
+        noms.insert(QLatin1String(entree.classe));
+    QCOMPARE(noms.size(), 52);
+    QTEST(QString::fromLatin1(liste[std::size_t(numero - 1)].classe), "classe");
+}
+
+void TestFenetres::chaqueFenetreTrouveSesControles()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    QVERIFY(QFile::exists(QStringLiteral(":/layouts/TFPagePrincipale.json")));
+    QVERIFY(QFile::exists(QStringLiteral(":/images/sortie.png")));
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *page = qobject_cast<Page *>(w)) {
+            QVERIFY2(page->nomsManquants().isEmpty(),
+                     qPrintable(page->classe() + QStringLiteral(": ") + page->nomsManquants().join(QStringLiteral(", "))));
+            QVERIFY(page->PanelPage);
+        }
+    }
+    QVERIFY2(programme.erreurs.isEmpty(), qPrintable(programme.erreurs.join(u'\n')));
+}
+
+// Every text of every page, present and to come, is drawn letter by letter.
+void TestFenetres::aucuneLigatureSurLesPages()
+{
+    ProgrammeTest programme;
+    programme.demarrer();
+    const auto lettreParLettre = [](const QFont &police) {
+        QTextLayout mise(QStringLiteral("fin"), police);
+        mise.beginLayout();
+        mise.createLine();
+        mise.endLayout();
+        int n = 0;
+        for (const QGlyphRun &r : mise.glyphRuns())
+            n += int(r.glyphIndexes().size());
+        return n == 3;
+    };
+    int vus = 0;
+    for (QWidget *fenetre : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<Fenetre *>(fenetre))
+            continue;
+        for (QLabel *l : fenetre->findChildren<QLabel *>()) {
+            QVERIFY2(lettreParLettre(l->font()), qPrintable(fenetre->objectName() + u'.' + l->objectName()));
+            ++vus;
+        }
+        for (BoutonImage *b : fenetre->findChildren<BoutonImage *>())
+            QVERIFY2(lettreParLettre(b->policeLegende()), qPrintable(fenetre->objectName() + u'.' + b->objectName()));
+    }
+    QVERIFY(vus > 100);
+}
+
+QTEST_MAIN(TestFenetres)
+#include "tst_fenetres.moc"
