@@ -2,6 +2,7 @@
 
 #include "core/rtf/EtatRtf.h"
 #include "core/Fichiers.h"
+#include "core/Images.h"
 #include "core/rtf/LexiqueRtf.h"
 
 #include <QHash>
@@ -362,8 +363,8 @@ private:
         m_image.reset();
         if (!image.png)
             return; // only PNG pictures are carried
-        QImage png;
-        if (!png.loadFromData(QByteArray::fromHex(image.hex), "PNG")) {
+        const QImage png = lirePng(QByteArray::fromHex(image.hex));
+        if (png.isNull()) {
             qCWarning(lcRtf) << "unreadable picture left out";
             return;
         }
