@@ -1,0 +1,76 @@
+#include "core/Images.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmapCache>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestImages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void litUnPngSansEnDevinerLeFormat();
+    void neLitQueDuPng();
+    void pixmapPartagee();
+
+private:
+    static QByteArray png(const QImage &image)
+    {
+        QByteArray donnees;
+        QBuffer tampon(&donnees);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "PNG");
+        return donnees;
+    }
+    static QImage damier()
+    {
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setPixel(1, 0, qRgb(255, 0, 0));
+        image.setPixel(2, 1, qRgb(0, 0, 255));
+        return image;
+    }
+};
+
+// A picture is read by its content, also from a file whose name says nothing
+// of its format.
+void TestImages::litUnPngSansEnDevinerLeFormat()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("image.dat"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(png(damier()));
+    f.close();
+    QCOMPARE(lirePng(chemin).convertToFormat(QImage::Format_RGB32), damier());
+    QCOMPARE(lirePng(png(damier())).convertToFormat(QImage::Format_RGB32), damier());
+    QCOMPARE(taillePng(chemin), QSize(3, 2));
+}
+
+void TestImages::neLitQueDuPng()
+{
+    QByteArray gif("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 13);
+    QVERIFY(lirePng(gif).isNull());
+    QVERIFY(lirePng(QByteArray()).isNull());
+    QVERIFY(lirePng(QStringLiteral("/nulle/part.png")).isNull());
+    QVERIFY(!taillePng(QStringLiteral("/nulle/part.png")).isValid());
+}
+
+// Buttons showing the same picture share it, as QPixmap(path) did.
+void TestImages::pixmapPartagee()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("bouton.png"));
+    QVERIFY(damier().save(chemin, "PNG"));
+    const QPixmap a = pixmapPng(chemin);
+    const QPixmap b = pixmapPng(chemin);
+    QCOMPARE(a.size(), QSize(3, 2));
+    QCOMPARE(a.cacheKey(), b.cacheKey());
+    QVERIFY(pixmapPng(dossier.filePath(QStringLiteral("absente.png"))).isNull());
+}
+
+QTEST_MAIN(TestImages)
+#include "tst_images.moc"
