@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include "core/dictation/DicteeMots.h"
@@ -14,6 +15,9 @@ class BoutonImage;
 class EcouteParItem;
 class Minuteur;
 class OutilsTNI;
+
+// The dictation pages' steps (items read, faces), off unless asked for.
+Q_DECLARE_LOGGING_CATEGORY(lcDictee)
 
 // A keyboard dictation: the pupil listens, types in the large text box,
 // validates with the tick or Enter, and sees a laughing or a sad face for one

@@ -51,6 +51,7 @@ void TFDicteeClavier::montrerVisage(bool juste)
     m_imagePerdue->setVisible(!juste);
     m_panelGagnePerdu->raise();
     m_panelGagnePerdu->show();
+    qCDebug(lcDictee).noquote() << objectName() << (juste ? "laughing face" : "sad face");
     // A running timer is not restarted: the face goes 1 s after the first answer.
     m_timer->demarrer();
 }
@@ -66,6 +67,7 @@ void TFDicteeClavier::arreterRetour()
 void TFDicteeClavier::timerTimer()
 {
     arreterRetour();
+    qCDebug(lcDictee).noquote() << objectName() << "face ended";
     const bool fin = m_variante.texteEntier ? !ReponseFausse : m_dictee.termine();
     if (!fin)
         return;

@@ -1,9 +1,8 @@
 // The 52 windows of the start: their order, their controls, their texts drawn letter by letter.
-#include <QGlyphRun>
 #include <QLabel>
-#include <QTextLayout>
 #include <QtTest>
 
+#include "Glyphes.h"
 #include "ProgrammeTest.h"
 #include "app/Fenetres.h"
 #include "shell/BoutonImage.h"
@@ -72,16 +71,7 @@ void TestFenetres::aucuneLigatureSurLesPages()
 {
     ProgrammeTest programme;
     programme.demarrer();
-    const auto lettreParLettre = [](const QFont &police) {
-        QTextLayout mise(QStringLiteral("fin"), police);
-        mise.beginLayout();
-        mise.createLine();
-        mise.endLayout();
-        int n = 0;
-        for (const QGlyphRun &r : mise.glyphRuns())
-            n += int(r.glyphIndexes().size());
-        return n == 3;
-    };
+    const auto lettreParLettre = [](const QFont &police) { return glyphes(police, QStringLiteral("fin")) == 3; };
     int vus = 0;
     for (QWidget *fenetre : QApplication::topLevelWidgets()) {
         if (!qobject_cast<Fenetre *>(fenetre))

@@ -1,10 +1,10 @@
 #include "core/Polices.h"
 
+#include "Glyphes.h"
+
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QTest>
-#include <QTextLayout>
 #include <QtMath>
 
 class TestPolices : public QObject
@@ -20,20 +20,6 @@ private slots:
     void largeurDessinee();
 };
 
-namespace {
-// Glyphs the text is drawn with: one per letter when nothing is ligated.
-int glyphes(const QFont &police, const QString &texte)
-{
-    QTextLayout mise(texte, police);
-    mise.beginLayout();
-    mise.createLine();
-    mise.endLayout();
-    int n = 0;
-    for (const QGlyphRun &r : mise.glyphRuns())
-        n += int(r.glyphIndexes().size());
-    return n;
-}
-} // namespace
 
 void TestPolices::pixelsDepuisPoints_data()
 {

@@ -206,3 +206,15 @@ quitter_par_entree() { # pid
   local code=$?
   [[ $code -eq 0 ]] || echec "exit code $code"
 }
+
+# ---- a page's own log, for what a busy machine could hide from the screen
+# (a one-second face, a tracing's pace): the program writes its log lines
+# (QT_LOGGING_RULES) to $journal, and a check waits for a line after a mark.
+nouveau_journal() { journal=$(mktemp); a_supprimer "$journal"; }
+# Lines logged since a mark (a line count taken with `marque`).
+marque() { wc -l <"$journal"; }
+depuis() { tail -n +"$(($1 + 1))" "$journal"; }
+logue_depuis() { depuis "$1" | grep -q -- "$2"; } # mark pattern
+attendre_log() { # mark pattern what-failed
+  attendre "$DELAI" logue_depuis "$1" "$2" || echec "$3 (no \"$2\" in the log)"
+}

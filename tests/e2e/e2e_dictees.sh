@@ -10,6 +10,7 @@ source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
 preparer_programme "$1"
 captures=${E2E_CAPTURES:-/tmp}
+nouveau_journal
 
 # The lesson's items hold no capital with an accent: this copy gives the
 # second item one, typed through its button (Windows-1252, CR LF).
@@ -28,8 +29,20 @@ taper() { xdotool type --delay 15 -- "$1"; }
 # face's tear (fixed colours of the pictures), at the work area's top.
 langue=242,109,125
 larme=124,196,255
+# Each face is a step the page logs ("lecon.dictee"): a face shown for one
+# second could come and go between two looks at a busy machine's screen, so
+# the screen is looked at until the page says the face has gone.
+valider() { m=$(marque); touche Return; }
+visage() { # kind x y colour what-failed
+  attendre_log "$m" "$1 face" "$5"
+  attendre "$DELAI" eval "pixel_est $2 $3 $4 || logue_depuis $m 'face ended'" || echec "$5 (not on the screen)"
+}
+visage_parti() { # x y what-failed
+  attendre_log "$m" "face ended" "$3"
+  attendre_pixel "$1" "$2" "255,255,255" || echec "$3"
+}
 
-lancer "$programme/lecon"
+lancer env QT_LOGGING_RULES="lecon.dictee.debug=true" "$programme/lecon" 2>>"$journal"
 attendre_demarrage 1100 400 "0,128,0" || echec "the main page is not shown"
 page30=$(pixel 500 50)
 cliquer 931 674
@@ -46,33 +59,33 @@ cliquer 468 674                                   # "dictée des mots au clavier
 attendre_pixel 700 420 "255,255,255" || echec "the word dictation is not shown"
 cliquer 455 406                                   # listen
 taper "Sur son coussin,"
-touche Return
-attendre_pixel 474 277 "$langue" || echec "no laughing face for a right item"
-attendre_pixel 474 277 "255,255,255" || echec "the face stays after one second"
+valider
+visage laughing 474 277 "$langue" "no laughing face for a right item"
+visage_parti 474 277 "the face stays after one second"
 cliquer 455 406
 cliquer 66 406                                    # "É", shown for this item only
 taper "mile et le chat"
-touche Return
-attendre_pixel 474 277 "$langue" || echec "the item typed with \"É\" is not right"
-attendre_pixel 474 277 "255,255,255" || echec "the face stays after one second"
+valider
+visage laughing 474 277 "$langue" "the item typed with \"É\" is not right"
+visage_parti 474 277 "the face stays after one second"
 cliquer 455 406
 taper "ronrone."
-touche Return
-attendre_pixel 499 254 "$larme" || echec "no sad face for a wrong item"
+valider
+visage sad 499 254 "$larme" "no sad face for a wrong item"
 import -window root "$captures/e2e-dictee-faux.png" 2>/dev/null
-attendre_pixel 499 254 "255,255,255" || echec "the sad face stays after one second"
+visage_parti 499 254 "the sad face stays after one second"
 texte_visible 22 89 933 281 || echec "the wrong text is not kept for correction"
 touche ctrl+a
 taper "ronronne."
-touche Return
-attendre_pixel 474 277 "$langue" || echec "no laughing face for the last item"
+valider
+visage laughing 474 277 "$langue" "no laughing face for the last item"
 attendre_pixel 640 340 "0,128,0" || echec "\"exercice terminé\" is not shown"
 touche Return
 attendre_pixel 640 340 "255,255,255" || echec "\"exercice terminé\" does not close"
 # Started over: the first item is the one to find again.
 taper "Sur son coussin,"
-touche Return
-attendre_pixel 474 277 "$langue" || echec "the dictation does not start over"
+valider
+visage laughing 474 277 "$langue" "the dictation does not start over"
 touche Escape
 attendre_pixel 700 420 "0,128,0" || echec "Esc does not return to the preparation page"
 
@@ -81,13 +94,13 @@ cliquer 549 674                                   # "dictée entière au clavier
 attendre_pixel 500 60 "255,255,255" || echec "the whole dictation is not shown"
 cliquer 292 427                                   # "début de la dictée"
 taper "Sur son coussin, le chat"
-touche Return
-attendre_pixel 499 198 "$larme" || echec "no sad face for a wrong text"
-attendre_pixel 499 198 "255,255,255" || echec "the sad face stays after one second"
+valider
+visage sad 499 198 "$larme" "no sad face for a wrong text"
+visage_parti 499 198 "the sad face stays after one second"
 texte_visible 25 52 927 350 || echec "the wrong text is not kept for correction"
 taper " Minus ronronne."
-touche Return
-attendre_pixel 474 221 "$langue" || echec "no laughing face for the right text"
+valider
+visage laughing 474 221 "$langue" "no laughing face for the right text"
 attendre_pixel 640 340 "0,128,0" || echec "\"exercice terminé\" is not shown"
 touche Return
 attendre_pixel 640 340 "255,255,255" || echec "\"exercice terminé\" does not close"

@@ -13,8 +13,7 @@ source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
 preparer_programme "$1"
 captures=${E2E_CAPTURES:-/tmp}
-journal=$(mktemp)
-a_supprimer "$journal"
+nouveau_journal
 
 NOIR="0,0,0"
 DISQUE="255,38,0"   # the start disc's red
@@ -48,14 +47,7 @@ fini() { # x y
   grep -q '^15,15: .*#000000' <<<"$t" && ! grep -q '#FF0000' <<<"$t"
 }
 
-# ---- the page's log
-# Lines logged since a mark (a line count taken with `marque`).
-marque() { wc -l <"$journal"; }
-depuis() { tail -n +"$(($1 + 1))" "$journal"; }
-logue_depuis() { depuis "$1" | grep -q -- "$2"; } # mark pattern
-attendre_log() { # mark pattern what-failed
-  attendre "$DELAI" logue_depuis "$1" "$2" || echec "$3 (no \"$2\" in the log)"
-}
+# ---- the page's log (read with the helpers of commun.sh)
 # The number of the last dot the tracing reached since a mark.
 dernier_point() { depuis "$1" | sed -n 's/.* dot \([0-9]*\)$/\1/p' | tail -n 1; }
 
