@@ -40,10 +40,20 @@ lancer() {
 }
 
 # Re-runs the calling script ("$0" "$@") inside its own X server, the size
-# of a classroom screen, and lets the program pick its real platform there.
+# of a classroom screen ($ECRAN, 1280x800 unless set), and lets the program
+# pick its real platform there. The server takes a free display number itself
+# (-displayfd): checks started side by side never race for one, as the
+# guesses of "xvfb-run -a" do on a busy machine.
 dans_xvfb() {
   if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
-    E2E_DANS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$@"
+    local numero
+    numero=$(mktemp)
+    a_supprimer "$numero"
+    Xvfb -displayfd 3 -screen 0 "${ECRAN:-1280x800}x24" -nolisten tcp 3>"$numero" 2>/dev/null &
+    E2E_PIDS+=("$!")
+    attendre "$DELAI" test -s "$numero" || echec "Xvfb did not start"
+    DISPLAY=":$(head -n 1 "$numero")" E2E_DANS_XVFB=1 bash "$@"
+    exit $?
   fi
   unset QT_QPA_PLATFORM
 }

@@ -6,10 +6,7 @@
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 # "recentrer" is checked on a classroom screen of 1920 x 1080.
-if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
-  E2E_DANS_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+ECRAN=1920x1080 dans_xvfb "$0" "$@"
 preparer_programme "$1"
 
 # The desktop's browser: a stand-in that notes the address it is asked to open.
