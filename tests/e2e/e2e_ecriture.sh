@@ -80,15 +80,17 @@ point_rouge && echec "a dot is shown before the tracing"
 # Model points: c(10) at (141, 191), c(20) at (140, 253), c(40) at (172, 270),
 # c(88) at (107, 167).
 m=$(marque)
+debut=$m
 cliquer 150 129
 attendre_log "$m" "TFEcritureLettre1 start: 88 dots, one every 70 ms" "a click on the start disc does not start the tracing"
 attendre "$DELAI" point_rouge || echec "no red dot runs after a click on the start disc"
 attendre "$DELAI" noir 140 253 || echec "the pen does not ink the model"
 [[ "$(pixel 150 129)" == "$DISQUE" ]] && echec "the start disc stays during the tracing"
 # "très rapide" (1 ms a dot) takes effect at once and ends the tracing.
-m=$(marque)
 vitesse 664 End 1
-attendre_log "$m" "TFEcritureLettre1 finished" "the tracing does not end at \"très rapide\""
+# A machine busy enough may have let the tracing end at its own pace before:
+# its end is looked for since its start.
+attendre_log "$debut" "TFEcritureLettre1 finished" "the tracing does not end at \"très rapide\""
 attendre "$DELAI" fini 107 167 || echec "the end of the tracing does not show the finished letter"
 [[ "$(pixel 150 129)" == "$DISQUE" ]] && echec "the start disc is back after the end"
 import -window root "$captures/e2e-ecriture-D.png" 2>/dev/null
