@@ -1,5 +1,7 @@
 #include "app/Fenetres.h"
 
+#include <QFile>
+
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
 #include "app/TFparam.h"
@@ -34,10 +36,12 @@
 #include "reading/TFPageTexte2.h"
 #include "reading/TFPhrases.h"
 #include "reading/TFPhrasesN2.h"
+#include "shell/PremierAffichage.h"
 #include "shell/Registre.h"
 #include "shell/TFFinExercice.h"
 #include "shell/TFFinProgramme.h"
 #include "shell/TraceDemarrage.h"
+#include "shell/VueTexteRiche.h"
 #include "writing/TFEcritureLettre1.h"
 #include "writing/TFEcritureLettre2.h"
 
@@ -136,6 +140,13 @@ const std::vector<EntreeCreation> &listeCreation()
 
 void CreerFenetres(Services &services)
 {
+    // A page's rich text is carried under its class name: read ahead on
+    // another core while the pages before it are built.
+    for (const auto &entree : listeCreation()) {
+        const QString rtf = QStringLiteral(":/textes_riches/") + QLatin1String(entree.classe) + QStringLiteral(".rtf");
+        if (QFile::exists(rtf))
+            VueTexteRiche::planifierFichier(rtf);
+    }
     for (const auto &entree : listeCreation()) {
         Fenetre *f = entree.creer(services);
         TraceDemarrage::etape(QLatin1String(entree.classe) + QLatin1String(" built"));
@@ -143,6 +154,8 @@ void CreerFenetres(Services &services)
         Registre::enregistrer(QLatin1String(entree.classe), f);
         f->FormCreate();
         TraceDemarrage::etape(QLatin1String(entree.classe) + QLatin1String(" created"));
+        if (f == FPagePrincipale)
+            PremierAffichage::preparer(f);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "app/TFPagePrincipale.h"
 #include "shell/Application.h"
 #include "shell/InstanceUnique.h"
+#include "shell/PremierAffichage.h"
 #include "shell/Services.h"
 #include "shell/TraceDemarrage.h"
+#include "core/TravailAvance.h"
 
 #include <csignal>
 
@@ -28,13 +30,17 @@ int main(int argc, char *argv[])
         return 0;
     QObject::connect(&garde, &InstanceUnique::argumentsRecus, [] { ramenerAuPremierPlan(); });
     TraceDemarrage::etape(QStringLiteral("single-instance guard"));
+    lirePolicesEnAvance();
 
     Services services;
     CreerFenetres(services);
+    PremierAffichage::attendre(FPagePrincipale);
+    TraceDemarrage::etape(QStringLiteral("work ahead joined"));
     TraceDemarrage::surPremierAffichage(FPagePrincipale);
     FPagePrincipale->show();
     TraceDemarrage::etape(QStringLiteral("main page shown"));
     const int code = application.exec();
     DetruireFenetres();
+    TravailAvance::arreter();
     return code;
 }

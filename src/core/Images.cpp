@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QPixmapCache>
 
+#include "core/TravailAvance.h"
+
 namespace {
 QImageReader &enPng(QImageReader &lecteur)
 {
@@ -29,11 +31,35 @@ QImage lirePng(const QByteArray &donnees)
     return enPng(lecteur).read();
 }
 
+namespace {
+QString cleAvance(const QString &chemin)
+{
+    return QStringLiteral("png:") + chemin;
+}
+
+// The formats a pixmap keeps on a raster screen, so that making it from the
+// picture copies nothing.
+QImage commePixmap(QImage image)
+{
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+} // namespace
+
+void planifierPixmapPng(const QString &chemin)
+{
+    TravailAvance::planifier(cleAvance(chemin),
+                             [chemin] { return std::make_shared<QImage>(commePixmap(lirePng(chemin))); });
+}
+
 QPixmap pixmapPng(const QString &chemin)
 {
     QPixmap image;
     if (!QPixmapCache::find(chemin, &image)) {
-        image = QPixmap::fromImage(lirePng(chemin));
+        const auto avance = TravailAvance::prendre<QImage>(cleAvance(chemin));
+        image = QPixmap::fromImage(avance ? std::move(*avance) : lirePng(chemin));
         if (!image.isNull())
             QPixmapCache::insert(chemin, image);
     }

@@ -12,7 +12,11 @@ class QByteArray;
 // the first picture of a run would otherwise pay for.
 QImage lirePng(const QString &chemin);
 QImage lirePng(const QByteArray &donnees);
-// Shared through the pixmap cache, like QPixmap(chemin).
+// Shared through the pixmap cache, like QPixmap(chemin). Taken from the work
+// done ahead when the picture was planned.
 QPixmap pixmapPng(const QString &chemin);
+// Decodes the picture on another core, in the form the screen draws it, for
+// the first pixmapPng of it.
+void planifierPixmapPng(const QString &chemin);
 // From the file's header only.
 QSize taillePng(const QString &chemin);

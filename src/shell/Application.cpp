@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "core/Polices.h"
+#include "core/TravailAvance.h"
 
 void preparerPlateforme()
 {
@@ -36,4 +38,13 @@ void preparerApplication(QApplication &application)
     // Free fonts with close metrics stand in for the Windows ones.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+void lirePolicesEnAvance()
+{
+    // Every call of the font database is thread-safe; nobody takes the result.
+    TravailAvance::planifier(QStringLiteral("polices"), []() -> TravailAvance::Resultat {
+        QFontDatabase::families();
+        return {};
+    });
 }

@@ -6,3 +6,7 @@ class QApplication;
 // stock dialogs, the X11 platform and how it paints.
 void preparerPlateforme();
 void preparerApplication(QApplication &application);
+
+// Reads the system's font list on another core: the first text measured
+// would otherwise wait for it.
+void lirePolicesEnAvance();

@@ -17,6 +17,8 @@ public:
     // The picture by its file, decoded when it is first painted or measured:
     // building a page that is not shown yet costs no decoding.
     void definirImageDifferee(const QString &chemin);
+    // The file of the picture still to decode; empty once decoded.
+    QString cheminDiffere() const { return m_cheminImage; }
     QPixmap image() const;
     void definirCouleurs(TCouleur normale, TCouleur chaude);
     TCouleur couleurNormale() const { return m_normale; }

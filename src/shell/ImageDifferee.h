@@ -13,6 +13,8 @@ public:
 
     // Another picture file, decoded in its turn when first shown.
     void definirChemin(const QString &chemin);
+    // The file of the picture still to decode; empty once decoded.
+    QString cheminDiffere() const { return m_chemin; }
     // Decodes the picture now (for a page that reads it before showing it).
     // A picture the page set itself in the meantime is kept.
     void charger();

@@ -1,5 +1,6 @@
 #include "shell/VueTexteRiche.h"
 
+#include "core/TravailAvance.h"
 #include "core/rtf/LecteurRtf.h"
 #include "core/rtf/LiensWeb.h"
 
@@ -10,6 +11,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
+
+#include <memory>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcVueTexte, "lecon.vuetexte")
 
@@ -24,6 +29,26 @@ public:
     CurseurAttente(const CurseurAttente &) = delete;
     CurseurAttente &operator=(const CurseurAttente &) = delete;
 };
+
+// A file read ahead: its document, already handed to the interface thread.
+struct DocumentLu
+{
+    std::unique_ptr<QTextDocument> document;
+    bool lu = false;
+};
+
+QString cleAvance(const QString &chemin)
+{
+    return QStringLiteral("rtf:") + chemin;
+}
+
+std::optional<QByteArray> contenu(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return fichier.readAll();
+}
 
 } // namespace
 
@@ -53,23 +78,56 @@ bool VueTexteRiche::chargerRtf(const QByteArray &rtf)
     // The documents name Verdana and MS Sans Serif; the program's font
     // substitutions stand the free fonts in for them.
     const bool lu = LecteurRtf().lire(rtf, *document());
+    afficherDepuisLeDebut();
+    return lu;
+}
+
+void VueTexteRiche::afficherDepuisLeDebut()
+{
     if (m_detectionLiens)
         marquerLiens();
     // The reader's insertions carried the view's own cursor to the end; a
     // text is first shown from its beginning.
     setTextCursor(QTextCursor(document()));
-    return lu;
+}
+
+void VueTexteRiche::planifierFichier(const QString &chemin)
+{
+    QThread *interface = QThread::currentThread();
+    TravailAvance::planifier(cleAvance(chemin), [chemin, interface]() -> TravailAvance::Resultat {
+        const auto rtf = contenu(chemin);
+        if (!rtf)
+            return {};
+        auto lu = std::make_shared<DocumentLu>();
+        lu->document = std::make_unique<QTextDocument>();
+        lu->lu = LecteurRtf().lire(*rtf, *lu->document);
+        lu->document->moveToThread(interface);
+        return lu;
+    });
 }
 
 bool VueTexteRiche::chargerFichier(const QString &chemin)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
+    if (const auto avance = TravailAvance::prendre<DocumentLu>(cleAvance(chemin))) {
+        // The view's own settings, which the reader leaves alone, go over
+        // to the document read ahead; the old one is the view's child and
+        // goes with the change.
+        QTextDocument *nouveau = avance->document.release();
+        nouveau->setParent(this);
+        nouveau->setDefaultFont(document()->defaultFont());
+        nouveau->setDocumentMargin(document()->documentMargin());
+        nouveau->setUndoRedoEnabled(false);
+        setDocument(nouveau);
+        afficherDepuisLeDebut();
+        return avance->lu;
+    }
+    const auto rtf = contenu(chemin);
+    if (!rtf) {
         qCWarning(lcVueTexte) << "cannot read" << chemin;
         document()->clear();
         return false;
     }
-    return chargerRtf(fichier.readAll());
+    return chargerRtf(*rtf);
 }
 
 void VueTexteRiche::setBarreVerticale(bool barre)

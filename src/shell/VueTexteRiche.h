@@ -17,8 +17,12 @@ public:
     // Replaces the content with an RTF document; false (and an empty view)
     // when it is not one.
     bool chargerRtf(const QByteArray &rtf);
-    // The same from a file or a resource (":/...").
+    // The same from a file or a resource (":/..."); the document read ahead
+    // when the file was planned.
     bool chargerFichier(const QString &chemin);
+    // Reads the file into a document on another core, for the first view
+    // that loads it.
+    static void planifierFichier(const QString &chemin);
 
     // The vertical scroll bar, shown only while the text is longer than the view.
     void setBarreVerticale(bool barre);
@@ -35,6 +39,7 @@ signals:
     void lienOuvert(const QUrl &adresse);
 
 private:
+    void afficherDepuisLeDebut();
     void marquerLiens();
     void ouvrirLien(const QUrl &adresse);
 

@@ -1,0 +1,78 @@
+#include "shell/PremierAffichage.h"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
+
+#include "core/Images.h"
+#include "core/TravailAvance.h"
+#include "shell/BoutonImage.h"
+#include "shell/ImageDifferee.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+QString cleSurface(const QWidget *fenetre)
+{
+    return QStringLiteral("surface:") + fenetre->objectName();
+}
+
+void planifierImages(QWidget *fenetre)
+{
+    for (auto *b : fenetre->findChildren<BoutonImage *>())
+        if (b->isVisibleTo(fenetre) && !b->cheminDiffere().isEmpty())
+            planifierPixmapPng(b->cheminDiffere());
+    for (auto *i : fenetre->findChildren<ImageDifferee *>())
+        if (i->isVisibleTo(fenetre) && !i->cheminDiffere().isEmpty())
+            planifierPixmapPng(i->cheminDiffere());
+}
+
+void planifierSurface(QWidget *fenetre)
+{
+    // The window's native side and its backing store are made now rather
+    // than at the first show; the store keeps this size, the page's final one.
+    fenetre->winId();
+    QBackingStore *store = fenetre->backingStore();
+    if (!store)
+        return;
+    store->resize(fenetre->size());
+    QPaintDevice *surface = store->paintDevice();
+    if (!surface || surface->devType() != QInternal::Image)
+        return;
+    const auto *image = static_cast<const QImage *>(surface);
+    const long page = sysconf(_SC_PAGESIZE);
+    if (image->isNull() || page <= 0)
+        return;
+    const auto debut = reinterpret_cast<quintptr>(image->constBits()) & ~quintptr(page - 1);
+    const auto fin = reinterpret_cast<quintptr>(image->constBits()) + quintptr(image->sizeInBytes());
+#ifdef MADV_POPULATE_WRITE
+    // The system maps the pages ahead, as the first writes would. Should the
+    // store go in the meantime, the call fails instead of touching freed
+    // memory; a system without it simply leaves the work to the paint.
+    TravailAvance::planifier(cleSurface(fenetre), [debut, fin]() -> TravailAvance::Resultat {
+        madvise(reinterpret_cast<void *>(debut), fin - debut, MADV_POPULATE_WRITE);
+        return {};
+    });
+#else
+    Q_UNUSED(debut);
+    Q_UNUSED(fin);
+#endif
+}
+
+} // namespace
+
+void PremierAffichage::preparer(QWidget *fenetre)
+{
+    if (!fenetre)
+        return;
+    planifierImages(fenetre);
+    planifierSurface(fenetre);
+}
+
+void PremierAffichage::attendre(QWidget *fenetre)
+{
+    if (fenetre)
+        TravailAvance::prendre(cleSurface(fenetre));
+}
