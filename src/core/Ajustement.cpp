@@ -17,10 +17,25 @@ constexpr int k_tailleMax = 99;
 
 int plusGrandeTailleQuiTient(int plusGrande, int plancher, const std::function<bool(int)> &tient)
 {
-    for (int taille = plusGrande; taille > plancher; --taille)
-        if (tient(taille))
-            return taille;
-    return plancher;
+    // A text that fits at one size fits at every smaller one: halving the
+    // sizes still to try finds the size trying each in turn from the top
+    // would, in a few measures instead of one per size, each of which loads
+    // the font at a new size. The largest is tried first, as it fits most
+    // often.
+    if (plusGrande <= plancher)
+        return plancher;
+    if (tient(plusGrande))
+        return plusGrande;
+    int tropGrande = plusGrande;
+    int laPlusGrandeQuiTient = plancher; // fits, or the floor, which is never tried
+    while (tropGrande - laPlusGrandeQuiTient > 1) {
+        const int milieu = laPlusGrandeQuiTient + (tropGrande - laPlusGrandeQuiTient) / 2;
+        if (tient(milieu))
+            laPlusGrandeQuiTient = milieu;
+        else
+            tropGrande = milieu;
+    }
+    return laPlusGrandeQuiTient;
 }
 
 bool texteTient(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes)

@@ -12,7 +12,8 @@
 
 // The largest size from `plusGrande` down to `plancher` + 1 at which `tient`
 // holds; `plancher` when none of them does (the caller's smallest size, kept
-// even if the text still overflows).
+// even if the text still overflows). `tient` must hold at every size below
+// one at which it holds, as a text's fit does.
 int plusGrandeTailleQuiTient(int plusGrande, int plancher, const std::function<bool(int)> &tient);
 
 enum class Lignes {

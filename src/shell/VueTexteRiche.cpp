@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QUrl>
 #include <QThread>
 
 #include <memory>
@@ -91,6 +93,37 @@ void VueTexteRiche::afficherDepuisLeDebut()
     setTextCursor(QTextCursor(document()));
 }
 
+void VueTexteRiche::adopter(const QTextDocument &lu)
+{
+    // Copied into the view's own document rather than put in its place: a
+    // view given a new document lays it all out at once, while its own is
+    // laid out when first shown.
+    QTextDocument &cible = *document();
+    cible.clear();
+    for (QTextBlock bloc = lu.begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+            if (image.isValid())
+                cible.addResource(QTextDocument::ImageResource, QUrl(image.name()),
+                                  lu.resource(QTextDocument::ImageResource, QUrl(image.name())));
+        }
+    QTextOption option = cible.defaultTextOption();
+    option.setTabStopDistance(lu.defaultTextOption().tabStopDistance());
+    cible.setDefaultTextOption(option);
+    QTextCursor(&cible).insertFragment(QTextDocumentFragment(&lu));
+    // The paragraphs a fragment opens and ends in keep the formats of those
+    // they land in: each paragraph takes its own again.
+    for (QTextBlock de = lu.begin(), vers = cible.begin(); de.isValid() && vers.isValid();
+         de = de.next(), vers = vers.next()) {
+        if (vers.blockFormat() == de.blockFormat() && vers.charFormat() == de.charFormat())
+            continue;
+        QTextCursor paragraphe(vers);
+        paragraphe.setBlockFormat(de.blockFormat());
+        paragraphe.setBlockCharFormat(de.charFormat());
+    }
+    afficherDepuisLeDebut();
+}
+
 void VueTexteRiche::planifierFichier(const QString &chemin)
 {
     QThread *interface = QThread::currentThread();
@@ -109,16 +142,7 @@ void VueTexteRiche::planifierFichier(const QString &chemin)
 bool VueTexteRiche::chargerFichier(const QString &chemin)
 {
     if (const auto avance = TravailAvance::prendre<DocumentLu>(cleAvance(chemin))) {
-        // The view's own settings, which the reader leaves alone, go over
-        // to the document read ahead; the old one is the view's child and
-        // goes with the change.
-        QTextDocument *nouveau = avance->document.release();
-        nouveau->setParent(this);
-        nouveau->setDefaultFont(document()->defaultFont());
-        nouveau->setDocumentMargin(document()->documentMargin());
-        nouveau->setUndoRedoEnabled(false);
-        setDocument(nouveau);
-        afficherDepuisLeDebut();
+        adopter(*avance->document);
         return avance->lu;
     }
     const auto rtf = contenu(chemin);

@@ -2,6 +2,7 @@
 
 #include <QTextBrowser>
 
+class QTextDocument;
 class QUrl;
 
 // The read-only rich-text view of the text, guide and recommendation pages:
@@ -39,6 +40,7 @@ signals:
     void lienOuvert(const QUrl &adresse);
 
 private:
+    void adopter(const QTextDocument &lu);
     void afficherDepuisLeDebut();
     void marquerLiens();
     void ouvrirLien(const QUrl &adresse);

@@ -124,6 +124,10 @@ void TestAjustement::plusGrandeTaille_data()
     QTest::newRow("the floor is never tried") << 13 << 11 << 11 << 11;
     QTest::newRow("start at the floor") << 11 << 11 << 40 << 11;
     QTest::newRow("reading display: 100 is not tried") << 99 << 19 << 200 << 99;
+    QTest::newRow("reading display, low") << 99 << 19 << 20 << 20;
+    QTest::newRow("reading display, half way") << 99 << 19 << 58 << 58;
+    QTest::newRow("reading display, nothing fits") << 99 << 19 << 3 << 19;
+    QTest::newRow("help header") << 32 << 11 << 17 << 17;
 }
 
 void TestAjustement::plusGrandeTaille()
@@ -138,6 +142,9 @@ void TestAjustement::plusGrandeTaille()
     });
     QTEST(obtenue, "attendue");
     QVERIFY2(!essais.contains(QString::number(plancher)), qPrintable(essais.join(u' ')));
+    // Each size tried loads the font anew: the 80 sizes of the reading
+    // display take the largest and then at most seven halvings.
+    QVERIFY2(essais.size() <= 8, qPrintable(essais.join(u' ')));
 }
 
 void TestAjustement::texteDansUneBoite_data()
