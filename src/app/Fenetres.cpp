@@ -36,6 +36,8 @@
 #include "reading/TFPageTexte2.h"
 #include "reading/TFPhrases.h"
 #include "reading/TFPhrasesN2.h"
+#include "shell/Curseurs.h"
+#include "shell/Disposition.h"
 #include "shell/PremierAffichage.h"
 #include "shell/Registre.h"
 #include "shell/TFFinExercice.h"
@@ -69,7 +71,8 @@ EntreeCreation aide(const char *classe)
                     Registre::enregistrerAide(ouvreur, page);
                 return page;
             },
-            nullptr};
+            nullptr,
+            "TFAide"};
 }
 
 std::vector<Fenetre *> &creees()
@@ -138,14 +141,26 @@ const std::vector<EntreeCreation> &listeCreation()
     return liste;
 }
 
+void PreparerCreation()
+{
+    // In the order the windows are built; a layout several windows share is
+    // read ahead for the first of them.
+    for (const auto &entree : listeCreation())
+        Disposition::planifier(QLatin1String(entree.disposition));
+    planifierCurseurs();
+}
+
 void CreerFenetres(Services &services)
 {
     // A page's rich text is carried under its class name: read ahead on
     // another core while the pages before it are built.
+    // The help pages' callouts are fitted ahead too.
     for (const auto &entree : listeCreation()) {
         const QString rtf = QStringLiteral(":/textes_riches/") + QLatin1String(entree.classe) + QStringLiteral(".rtf");
         if (QFile::exists(rtf))
             VueTexteRiche::planifierFichier(rtf);
+        if (const LigneAide *ligne = ligneAide(QLatin1String(entree.classe)))
+            TFAide::planifierAjustements(*ligne);
     }
     for (const auto &entree : listeCreation()) {
         Fenetre *f = entree.creer(services);

@@ -14,9 +14,14 @@ struct EntreeCreation
     std::function<Fenetre *(Services &)> creer;
     // Clears the global reference again.
     std::function<void()> oublier;
+    // The layout it is built from (":/layouts/<name>.json").
+    const char *disposition = classe;
 };
 
 const std::vector<EntreeCreation> &listeCreation();
+// Starts reading, on other cores, what the first windows of the list are
+// built from; needs no application object yet.
+void PreparerCreation();
 // Creates every window of the list, hidden, in order: the window's layout,
 // then its creation step. An error in a creation step is reported and start-up
 // goes on with the next window. Every window is registered by class name.

@@ -3,12 +3,12 @@
 #include "app/Demarrage.h"
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
+#include "core/TravailAvance.h"
 #include "shell/Application.h"
 #include "shell/InstanceUnique.h"
 #include "shell/PremierAffichage.h"
 #include "shell/Services.h"
 #include "shell/TraceDemarrage.h"
-#include "core/TravailAvance.h"
 
 #include <csignal>
 
@@ -19,18 +19,21 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     TraceDemarrage::debut();
     preparerPlateforme();
+    // Other cores read the first windows' layouts and pictures while the
+    // application object connects to the display.
+    PreparerCreation();
     QApplication application(argc, argv);
     preparerApplication(application);
     TraceDemarrage::etape(QStringLiteral("application ready"));
 
     // A second start of the same program file hands over and ends before
-    // anything is read or shown.
+    // anything is shown or its settings read.
     InstanceUnique garde(QCoreApplication::applicationFilePath());
     if (garde.confierAInstanceExistante(QCoreApplication::arguments().mid(1)))
         return 0;
     QObject::connect(&garde, &InstanceUnique::argumentsRecus, [] { ramenerAuPremierPlan(); });
     TraceDemarrage::etape(QStringLiteral("single-instance guard"));
-    lirePolicesEnAvance();
+    preparerEnAvance();
 
     Services services;
     CreerFenetres(services);

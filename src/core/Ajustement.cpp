@@ -1,6 +1,7 @@
 #include "core/Ajustement.h"
 
 #include "core/Polices.h"
+#include "core/TravailAvance.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -50,7 +51,9 @@ bool texteTient(const QFont &police, const QString &texte, QSizeF zone, Lignes l
     return mesure.width() <= zone.width() && mesure.height() <= zone.height();
 }
 
-QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
+namespace {
+
+QFont ajuster(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
 {
     const int depart = police.pixelSize() > 0 ? police.pixelSize() : QFontInfo(police).pixelSize();
     const int pixels = plusGrandeTailleQuiTient(depart, plancher, [&](int taille) {
@@ -59,6 +62,36 @@ QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lig
     });
     police.setPixelSize(pixels);
     return police;
+}
+
+// Every argument, the font whole (its spacing included).
+QString cleAvance(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
+{
+    return QStringLiteral("police:%1|%2|%3|%4x%5|%6|%7\n")
+        .arg(police.toString())
+        .arg(police.letterSpacing())
+        .arg(int(police.letterSpacingType()))
+        .arg(zone.width())
+        .arg(zone.height())
+        .arg(int(lignes))
+        .arg(plancher)
+        + texte;
+}
+
+} // namespace
+
+void planifierPoliceQuiTient(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
+{
+    TravailAvance::planifier(cleAvance(police, texte, zone, lignes, plancher), [=] {
+        return std::make_shared<QFont>(ajuster(police, texte, zone, lignes, plancher));
+    });
+}
+
+QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
+{
+    if (const auto avance = TravailAvance::prendre<QFont>(cleAvance(police, texte, zone, lignes, plancher)))
+        return *avance;
+    return ajuster(std::move(police), texte, zone, lignes, plancher);
 }
 
 int tailleAjusteeItem(const QString &texte, const QString &famille, int largeurMax)

@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -40,11 +41,18 @@ void preparerApplication(QApplication &application)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-void lirePolicesEnAvance()
+void preparerEnAvance()
 {
     // Every call of the font database is thread-safe; nobody takes the result.
     TravailAvance::planifier(QStringLiteral("polices"), []() -> TravailAvance::Resultat {
         QFontDatabase::families();
+        return {};
+    });
+    // The first control that changes tells the accessibility bridge, which
+    // first waits for a connection to the session bus (or for the attempt to
+    // start one to fail): made here, the connection is shared and ready.
+    TravailAvance::planifier(QStringLiteral("bus de session"), []() -> TravailAvance::Resultat {
+        QDBusConnection::sessionBus();
         return {};
     });
 }

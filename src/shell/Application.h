@@ -7,6 +7,7 @@ class QApplication;
 void preparerPlateforme();
 void preparerApplication(QApplication &application);
 
-// Reads the system's font list on another core: the first text measured
-// would otherwise wait for it.
-void lirePolicesEnAvance();
+// Reads the system's font list and connects to the session bus on other
+// cores: the first text measured and the first control shown would otherwise
+// wait for them.
+void preparerEnAvance();

@@ -43,13 +43,26 @@ QCursor curseurEcran(int numero)
     return registre().value(numero, QCursor(Qt::ArrowCursor));
 }
 
+namespace {
+QString cheminCurseur(const QString &nom)
+{
+    return QStringLiteral(":/curseurs/%1.png").arg(nom);
+}
+} // namespace
+
+void planifierCurseurs()
+{
+    for (const auto &p : pointsChauds)
+        planifierPixmapPng(cheminCurseur(QLatin1String(p.nom)));
+}
+
 QCursor chargerCurseur(const QString &nom)
 {
     QPoint chaud(15, 15);
     for (const auto &p : pointsChauds)
         if (nom == QLatin1String(p.nom))
             chaud = QPoint(p.x, p.y);
-    const QPixmap image = pixmapPng(QStringLiteral(":/curseurs/%1.png").arg(nom));
+    const QPixmap image = pixmapPng(cheminCurseur(nom));
     if (image.isNull())
         return QCursor(Qt::ArrowCursor);
     return QCursor(image, chaud.x(), chaud.y());

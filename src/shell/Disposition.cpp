@@ -16,6 +16,7 @@
 #include <QSpinBox>
 
 #include "core/Couleur.h"
+#include "core/TravailAvance.h"
 #include "core/Polices.h"
 #include "shell/BoutonCouleur.h"
 #include "shell/BoutonImage.h"
@@ -193,18 +194,42 @@ QString Disposition::cheminDisposition(const QString &classe)
     return QStringLiteral(":/layouts/") + classe + QStringLiteral(".json");
 }
 
+namespace {
+QString cleAvance(const QString &classe)
+{
+    return QStringLiteral("disposition:") + classe;
+}
+} // namespace
+
+void Disposition::planifier(const QString &classe)
+{
+    TravailAvance::planifier(cleAvance(classe), [chemin = cheminDisposition(classe)]() -> TravailAvance::Resultat {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return {};
+        auto doc = std::make_shared<QJsonDocument>(QJsonDocument::fromJson(fichier.readAll()));
+        // A failed read is done again by the window, which says why.
+        return doc->isObject() ? doc : nullptr;
+    });
+}
+
 bool Disposition::appliquer(QWidget *fenetre, const QString &classe)
 {
-    QFile fichier(cheminDisposition(classe));
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        qCCritical(lcDisposition) << "no layout for" << classe;
-        return false;
-    }
-    QJsonParseError erreur;
-    const QJsonDocument doc = QJsonDocument::fromJson(fichier.readAll(), &erreur);
-    if (doc.isNull()) {
-        qCCritical(lcDisposition) << classe << erreur.errorString();
-        return false;
+    QJsonDocument doc;
+    if (const auto lu = TravailAvance::prendre<QJsonDocument>(cleAvance(classe))) {
+        doc = std::move(*lu);
+    } else {
+        QFile fichier(cheminDisposition(classe));
+        if (!fichier.open(QIODevice::ReadOnly)) {
+            qCCritical(lcDisposition) << "no layout for" << classe;
+            return false;
+        }
+        QJsonParseError erreur;
+        doc = QJsonDocument::fromJson(fichier.readAll(), &erreur);
+        if (doc.isNull()) {
+            qCCritical(lcDisposition) << classe << erreur.errorString();
+            return false;
+        }
     }
     QHash<QString, QWidget *> parNom;
     bool complet = true;

@@ -14,6 +14,9 @@ namespace Disposition {
 // Returns false (and logs why) when the layout is missing or malformed.
 bool appliquer(QWidget *fenetre, const QString &classe);
 QString cheminDisposition(const QString &classe);
+// Reads the layout on another core, for the window that is built from it
+// next (needs no application object yet).
+void planifier(const QString &classe);
 // A kind of control that a page folder brings itself, for its layouts to name
 // in "type"; registered before its pages are built.
 using Fabrique = std::function<QWidget *(QWidget *parent)>;

@@ -1,10 +1,15 @@
 #include "shell/TraceDemarrage.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcDemarrage, "lecon.demarrage", QtWarningMsg)
 
@@ -15,7 +20,23 @@ QElapsedTimer &chrono()
     return c;
 }
 
-// Lets the first paint through, then logs its end and removes itself.
+// Written out at the end of the first paint: a write per step would weigh
+// on the start-up it measures.
+QStringList &enAttente()
+{
+    static QStringList lignes;
+    return lignes;
+}
+
+void ecrire()
+{
+    for (const QString &ligne : std::exchange(enAttente(), {}))
+        qCDebug(lcDemarrage).noquote() << ligne;
+}
+
+// Lets the first paint through, and the first frame that holds it, logging
+// both; then removes itself. The frame is handed to the display when the
+// window's exposure (or update) that painted it returns.
 class PremierePeinture : public QObject
 {
 public:
@@ -24,20 +45,34 @@ public:
 protected:
     bool eventFilter(QObject *cible, QEvent *e) override
     {
-        if (e->type() != QEvent::Paint || cible != m_fenetre || m_dedans)
+        if (!m_fenetre)
             return false;
-        m_dedans = true;
-        TraceDemarrage::etape(QStringLiteral("first paint starts"));
+        if (e->type() == QEvent::Paint && cible == m_fenetre && !m_peint) {
+            m_peint = true;
+            TraceDemarrage::etape(QStringLiteral("first paint starts"));
+            cible->event(e);
+            TraceDemarrage::etape(QStringLiteral("first paint of ") + m_fenetre->objectName());
+            return true;
+        }
+        const bool image = e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest;
+        if (!image || m_dansImage || cible != m_fenetre->windowHandle())
+            return false;
+        m_dansImage = true;
         cible->event(e);
-        TraceDemarrage::etape(QStringLiteral("first paint of ") + m_fenetre->objectName());
-        cible->removeEventFilter(this);
-        deleteLater();
+        m_dansImage = false;
+        if (m_peint) {
+            TraceDemarrage::etape(QStringLiteral("first frame handed to the display"));
+            ecrire();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
         return true;
     }
 
 private:
     QPointer<QWidget> m_fenetre;
-    bool m_dedans = false;
+    bool m_peint = false;
+    bool m_dansImage = false;
 };
 } // namespace
 
@@ -52,11 +87,14 @@ void TraceDemarrage::etape(const QString &quoi)
         return;
     if (!chrono().isValid())
         chrono().start();
-    qCDebug(lcDemarrage).noquote() << QString::number(chrono().nsecsElapsed() / 1e6, 'f', 2) << "ms" << quoi;
+    if (enAttente().isEmpty())
+        qAddPostRoutine(ecrire); // what a start that never paints got to
+    enAttente() << QString::number(chrono().nsecsElapsed() / 1e6, 'f', 2) + QStringLiteral(" ms ") + quoi;
 }
 
 void TraceDemarrage::surPremierAffichage(QWidget *fenetre)
 {
+    // On the application: the window's native side may not exist yet.
     if (lcDemarrage().isDebugEnabled() && fenetre)
-        fenetre->installEventFilter(new PremierePeinture(fenetre));
+        QCoreApplication::instance()->installEventFilter(new PremierePeinture(fenetre));
 }

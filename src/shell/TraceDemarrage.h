@@ -6,7 +6,8 @@ class QWidget;
 
 // Start-up milestones, logged on the "lecon.demarrage" category (off unless
 // QT_LOGGING_RULES turns it on) as "<ms since start> ms <step>": the bench of
-// start-up reads them to tell where the time goes.
+// start-up reads them to tell where the time goes. They are written out when
+// the first paint ends (or at exit, for a start that never paints).
 namespace TraceDemarrage {
 // Starts the clock: the first thing the program does.
 void debut();
