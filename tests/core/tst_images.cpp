@@ -1,14 +1,14 @@
 #include "core/Images.h"
 #include "core/TravailAvance.h"
 
+#include "TravailCommence.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <future>
 
 class TestImages : public QObject
 {
@@ -104,13 +104,7 @@ void TestImages::pixmapLueEnAvance()
     QPixmapCache::clear();
 
     planifierPixmapPng(chemin);
-    // Workers take tasks in order: once this one has begun, so had the picture.
-    const auto debut = std::make_shared<std::promise<void>>();
-    TravailAvance::planifier(QStringLiteral("repere"), [debut]() -> TravailAvance::Resultat {
-        debut->set_value();
-        return {};
-    });
-    QCOMPARE(debut->get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    QVERIFY(toutEstCommence());
     const QPixmap avance = pixmapPng(chemin);
     QVERIFY(!TravailAvance::prendre(QStringLiteral("png:") + chemin));
 

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -90,6 +91,14 @@ private:
         m_retenues.push_back(std::make_unique<Retenue>());
         return *m_retenues.back();
     }
+    // Both workers held, on "a" (giving 1) and "b" (giving 2).
+    std::array<Retenue *, 2> occuperLesTravailleurs()
+    {
+        const std::array<Retenue *, 2> occupes{&retenue(), &retenue()};
+        TravailAvance::planifier(QStringLiteral("a"), occupes[0]->tache(1));
+        TravailAvance::planifier(QStringLiteral("b"), occupes[1]->tache(2));
+        return occupes;
+    }
     std::vector<std::unique_ptr<Retenue>> m_retenues;
 };
 
@@ -142,12 +151,9 @@ void TestTravailAvance::attendSiUnTravailleurLeFait()
 
 void TestTravailAvance::retireSiPersonneNeLaCommencee()
 {
-    Retenue &a = retenue();
-    Retenue &b = retenue();
-    TravailAvance::planifier(QStringLiteral("a"), a.tache(1));
-    TravailAvance::planifier(QStringLiteral("b"), b.tache(2));
-    QVERIFY(a.commencee());
-    QVERIFY(b.commencee());
+    const auto occupes = occuperLesTravailleurs();
+    for (Retenue *r : occupes)
+        QVERIFY(r->commencee());
     const auto faite = std::make_shared<std::atomic<bool>>(false);
     TravailAvance::planifier(QStringLiteral("c"), [faite]() -> Resultat {
         *faite = true;
@@ -158,8 +164,8 @@ void TestTravailAvance::retireSiPersonneNeLaCommencee()
     // A task planned after it begins only once the workers went past it.
     Retenue &d = retenue();
     TravailAvance::planifier(QStringLiteral("d"), d.tache(4));
-    a.liberer();
-    b.liberer();
+    for (Retenue *r : occupes)
+        r->liberer();
     QVERIFY(d.commencee());
     d.liberer();
     TravailAvance::arreter();
@@ -181,12 +187,9 @@ void TestTravailAvance::premiereTacheGardee()
 {
     // Both workers busy: the first task of the key is still queued when the
     // second comes.
-    Retenue &x = retenue();
-    Retenue &y = retenue();
-    TravailAvance::planifier(QStringLiteral("x"), x.tache(0));
-    TravailAvance::planifier(QStringLiteral("y"), y.tache(0));
-    QVERIFY(x.commencee());
-    QVERIFY(y.commencee());
+    const auto occupes = occuperLesTravailleurs();
+    for (Retenue *r : occupes)
+        QVERIFY(r->commencee());
     Retenue &premiere = retenue();
     TravailAvance::planifier(QStringLiteral("k"), premiere.tache(1));
     const auto seconde = std::make_shared<std::atomic<bool>>(false);
@@ -194,8 +197,8 @@ void TestTravailAvance::premiereTacheGardee()
         *seconde = true;
         return std::make_shared<int>(2);
     });
-    x.liberer();
-    y.liberer();
+    for (Retenue *r : occupes)
+        r->liberer();
     QVERIFY(premiere.commencee());
     premiere.liberer();
     QCOMPARE(valeur(TravailAvance::prendre(QStringLiteral("k"))), 1);
@@ -205,22 +208,18 @@ void TestTravailAvance::premiereTacheGardee()
 
 void TestTravailAvance::tacheEnEchec()
 {
-    // One failure per worker: neither may be lost for what follows.
-    for (const QString cle : {QStringLiteral("echec1"), QStringLiteral("echec2")}) {
-        Retenue &echec = retenue();
-        echec.liberer();
-        TravailAvance::planifier(cle, echec.tache([]() -> Resultat { throw std::runtime_error("illisible"); }));
-        QVERIFY(echec.commencee());
-        QVERIFY(!TravailAvance::prendre(cle));
-    }
-    Retenue &a = retenue();
-    Retenue &b = retenue();
-    TravailAvance::planifier(QStringLiteral("a"), a.tache(1));
-    TravailAvance::planifier(QStringLiteral("b"), b.tache(2));
-    QVERIFY(a.commencee());
-    QVERIFY(b.commencee());
-    a.liberer();
-    b.liberer();
+    Retenue &echec = retenue();
+    echec.liberer();
+    TravailAvance::planifier(QStringLiteral("echec"),
+                             echec.tache([]() -> Resultat { throw std::runtime_error("illisible"); }));
+    QVERIFY(echec.commencee());
+    QVERIFY(!TravailAvance::prendre(QStringLiteral("echec")));
+    // Both workers still take tasks, whichever of them met the failure.
+    const auto occupes = occuperLesTravailleurs();
+    for (Retenue *r : occupes)
+        QVERIFY(r->commencee());
+    for (Retenue *r : occupes)
+        r->liberer();
     QCOMPARE(valeur(TravailAvance::prendre(QStringLiteral("a"))), 1);
     QCOMPARE(valeur(TravailAvance::prendre(QStringLiteral("b"))), 2);
 }

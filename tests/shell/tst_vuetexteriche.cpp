@@ -2,6 +2,8 @@
 
 #include "core/TravailAvance.h"
 
+#include "TravailCommence.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QPointer>
@@ -10,8 +12,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-
-#include <future>
 
 // Stands in for the desktop's browser: records what it was asked to open and
 // whether the wait cursor was up meanwhile.
@@ -78,13 +78,7 @@ QString texteRiche(const QString &nom)
 bool planifierEtCommencer(const QString &chemin)
 {
     VueTexteRiche::planifierFichier(chemin);
-    // Workers take tasks in order: once this one has begun, so had the file.
-    const auto debut = std::make_shared<std::promise<void>>();
-    TravailAvance::planifier(QStringLiteral("repere:") + chemin, [debut]() -> TravailAvance::Resultat {
-        debut->set_value();
-        return {};
-    });
-    return debut->get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    return toutEstCommence();
 }
 
 // What the reader and the view put into a document, part by part.
