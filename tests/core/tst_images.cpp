@@ -1,4 +1,7 @@
 #include "core/Images.h"
+#include "core/TravailAvance.h"
+
+#include "TravailCommence.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,6 +18,9 @@ private slots:
     void litUnPngSansEnDevinerLeFormat();
     void neLitQueDuPng();
     void pixmapPartagee();
+    void pixmapLueEnAvance_data();
+    void pixmapLueEnAvance();
+    void cleanup();
 
 private:
     static QByteArray png(const QImage &image)
@@ -70,6 +76,42 @@ void TestImages::pixmapPartagee()
     QCOMPARE(a.size(), QSize(3, 2));
     QCOMPARE(a.cacheKey(), b.cacheKey());
     QVERIFY(pixmapPng(dossier.filePath(QStringLiteral("absente.png"))).isNull());
+}
+
+void TestImages::cleanup()
+{
+    TravailAvance::arreter();
+    QPixmapCache::clear();
+}
+
+void TestImages::pixmapLueEnAvance_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("transparente") << QStringLiteral("images/retour.png") << true;
+    QTest::newRow("opaque") << QStringLiteral("aide/credits/lapin.png") << false;
+}
+
+// A picture decoded ahead is the one read when asked for, in the same form.
+void TestImages::pixmapLueEnAvance()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, alpha);
+    const QString chemin = qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/resources/") + fichier;
+    const QPixmap directe = pixmapPng(chemin);
+    QVERIFY(!directe.isNull());
+    QCOMPARE(directe.hasAlphaChannel(), alpha);
+    QPixmapCache::clear();
+
+    planifierPixmapPng(chemin);
+    QVERIFY(toutEstCommence());
+    const QPixmap avance = pixmapPng(chemin);
+    QVERIFY(!TravailAvance::prendre(QStringLiteral("png:") + chemin));
+
+    QCOMPARE(avance.size(), directe.size());
+    QCOMPARE(avance.hasAlphaChannel(), alpha);
+    QCOMPARE(avance.toImage().convertToFormat(QImage::Format_ARGB32),
+             directe.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestImages)

@@ -1,7 +1,12 @@
 #include "shell/VueTexteRiche.h"
 
+#include "core/TravailAvance.h"
+
+#include "TravailCommence.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +46,10 @@ private slots:
     void remplacer();
     void sansLigatures();
     void pasUnRtf();
+    void luEnAvance_data();
+    void luEnAvance();
+    void luEnAvanceIllisible_data();
+    void luEnAvanceIllisible();
 
 private:
     QPoint pointDuTexte(VueTexteRiche &vue, const QString &texte);
@@ -59,6 +68,46 @@ QByteArray long_(int paragraphes)
     return rtf + "}";
 }
 
+QString texteRiche(const QString &nom)
+{
+    return qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/resources/textes_riches/") + nom;
+}
+
+// Plans the file and returns once a worker has begun it: the view then takes
+// the document read ahead instead of reading the file itself.
+bool planifierEtCommencer(const QString &chemin)
+{
+    VueTexteRiche::planifierFichier(chemin);
+    return toutEstCommence();
+}
+
+// What the reader and the view put into a document, part by part.
+struct Contenu
+{
+    QStringList textes;
+    QList<QTextFormat> formats;
+    QList<QImage> images;
+    QStringList liens;
+
+    explicit Contenu(const QTextDocument &document)
+    {
+        for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+            formats << bloc.blockFormat() << bloc.charFormat();
+            for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+                const QTextFragment morceau = it.fragment();
+                textes << morceau.text();
+                formats << morceau.charFormat();
+                if (morceau.charFormat().isImageFormat())
+                    images << document.resource(QTextDocument::ImageResource,
+                                                QUrl(morceau.charFormat().toImageFormat().name()))
+                                  .value<QImage>();
+                if (morceau.charFormat().isAnchor())
+                    liens << morceau.charFormat().anchorHref();
+            }
+        }
+    }
+};
+
 } // namespace
 
 void TestVueTexteRiche::init()
@@ -70,6 +119,7 @@ void TestVueTexteRiche::init()
 
 void TestVueTexteRiche::cleanup()
 {
+    TravailAvance::arreter();
     for (const char *schema : {"http", "https", "mailto", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String(schema));
 }
@@ -217,6 +267,94 @@ void TestVueTexteRiche::pasUnRtf()
     QVERIFY(!vue.chargerRtf("du texte"));
     QVERIFY(vue.document()->isEmpty());
     QVERIFY(!vue.chargerFichier(QStringLiteral(":/absent.rtf")));
+}
+
+void TestVueTexteRiche::luEnAvance_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<bool>("detection");
+    QTest::addColumn<int>("images");
+    QTest::addColumn<int>("liens");
+    QTest::newRow("images et tabulations") << QStringLiteral("TFRecommandationsTNI.rtf") << false << 2 << 0;
+    QTest::newRow("lien") << QStringLiteral("TFRecommandationsGenerales.rtf") << true << 0 << 1;
+}
+
+// A text read ahead shows as the one the view reads itself.
+void TestVueTexteRiche::luEnAvance()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, detection);
+    QFETCH(int, images);
+    QFETCH(int, liens);
+    const QString chemin = texteRiche(fichier);
+    VueTexteRiche directe;
+    auto vueAvance = std::make_unique<VueTexteRiche>();
+    VueTexteRiche &avance = *vueAvance;
+    for (VueTexteRiche *vue : {&directe, &avance}) {
+        vue->setDetectionLiens(detection);
+        vue->resize(700, 400);
+    }
+    QVERIFY(directe.chargerFichier(chemin));
+    const QTextDocument *initial = avance.document();
+    QVERIFY(planifierEtCommencer(chemin));
+    QVERIFY(avance.chargerFichier(chemin));
+    const QPointer<QTextDocument> adopte = avance.document();
+    QVERIFY(adopte != initial);
+    QVERIFY(!TravailAvance::prendre(QStringLiteral("rtf:") + chemin));
+
+    const Contenu attendu(*directe.document());
+    const Contenu lu(*avance.document());
+    QCOMPARE(attendu.images.size(), images);
+    QCOMPARE(attendu.liens.size(), liens);
+    for (const QImage &image : lu.images)
+        QVERIFY(!image.isNull());
+    QCOMPARE(lu.textes, attendu.textes);
+    QCOMPARE(lu.formats, attendu.formats);
+    QCOMPARE(lu.images, attendu.images);
+    QCOMPARE(lu.liens, attendu.liens);
+    QCOMPARE(avance.toHtml(), directe.toHtml());
+
+    const QTextDocument &d = *avance.document();
+    QCOMPARE(d.defaultFont(), directe.document()->defaultFont());
+    QCOMPARE(d.documentMargin(), directe.document()->documentMargin());
+    QCOMPARE(d.defaultTextOption().tabStopDistance(), directe.document()->defaultTextOption().tabStopDistance());
+    QCOMPARE(d.defaultTextOption().wrapMode(), directe.document()->defaultTextOption().wrapMode());
+    QVERIFY(!d.isUndoRedoEnabled());
+    QCOMPARE(avance.textCursor().position(), 0);
+    QVERIFY(!avance.textCursor().hasSelection());
+
+    for (VueTexteRiche *vue : {&directe, &avance}) {
+        vue->show();
+        QVERIFY(QTest::qWaitForWindowExposed(vue));
+    }
+    QCOMPARE(d.size(), directe.document()->size());
+
+    // The document goes with its view.
+    vueAvance.reset();
+    QVERIFY(!adopte);
+}
+
+void TestVueTexteRiche::luEnAvanceIllisible_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::newRow("absent") << QStringLiteral("/nulle/part.rtf");
+    QTest::newRow("pas un rtf") << texteRiche(QStringLiteral("../layouts.qrc"));
+}
+
+// A file that cannot be read ahead leaves the view as reading it there would.
+void TestVueTexteRiche::luEnAvanceIllisible()
+{
+    QFETCH(QString, chemin);
+    VueTexteRiche directe;
+    VueTexteRiche avance;
+    for (VueTexteRiche *vue : {&directe, &avance})
+        QVERIFY(vue->chargerRtf("{\\rtf1 avant}"));
+    QVERIFY(!directe.chargerFichier(chemin));
+    QVERIFY(planifierEtCommencer(chemin));
+    QVERIFY(!avance.chargerFichier(chemin));
+    QVERIFY(directe.document()->isEmpty());
+    QVERIFY(avance.document()->isEmpty());
+    QVERIFY(!TravailAvance::prendre(QStringLiteral("rtf:") + chemin));
 }
 
 QTEST_MAIN(TestVueTexteRiche)
