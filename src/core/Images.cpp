@@ -56,9 +56,10 @@ void planifierPixmapPng(const QString &chemin)
 
 QPixmap pixmapPng(const QString &chemin)
 {
+    // Taken however the picture comes, so that none read ahead stays behind.
+    const auto avance = TravailAvance::prendre<QImage>(cleAvance(chemin));
     QPixmap image;
     if (!QPixmapCache::find(chemin, &image)) {
-        const auto avance = TravailAvance::prendre<QImage>(cleAvance(chemin));
         image = QPixmap::fromImage(avance ? std::move(*avance) : lirePng(chemin));
         if (!image.isNull())
             QPixmapCache::insert(chemin, image);

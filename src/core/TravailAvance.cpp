@@ -1,6 +1,7 @@
 #include "core/TravailAvance.h"
 
 #include <QHash>
+#include <QThread>
 
 #include <condition_variable>
 #include <deque>
@@ -105,6 +106,10 @@ void TravailAvance::planifier(const QString &cle, std::function<Resultat()> tach
         a.entrees.insert(cle, Entree{Etat::EnAttente, std::move(tache), {}});
         a.file.push_back(cle);
         if (a.travailleurs.empty()) {
+            // Qt takes the first thread that uses it for the main one: the
+            // planner, not a worker, even when it plans before the
+            // application object exists.
+            QThread::currentThread();
             a.arret = false;
             for (int i = 0; i < k_travailleurs; ++i)
                 a.travailleurs.emplace_back([&a] { a.travailler(); });

@@ -6,7 +6,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -288,8 +287,7 @@ void TestVueTexteRiche::luEnAvance()
     QFETCH(int, liens);
     const QString chemin = texteRiche(fichier);
     VueTexteRiche directe;
-    auto vueAvance = std::make_unique<VueTexteRiche>();
-    VueTexteRiche &avance = *vueAvance;
+    VueTexteRiche avance;
     for (VueTexteRiche *vue : {&directe, &avance}) {
         vue->setDetectionLiens(detection);
         vue->resize(700, 400);
@@ -298,9 +296,12 @@ void TestVueTexteRiche::luEnAvance()
     const QTextDocument *initial = avance.document();
     QVERIFY(planifierEtCommencer(chemin));
     QVERIFY(avance.chargerFichier(chemin));
-    const QPointer<QTextDocument> adopte = avance.document();
-    QVERIFY(adopte != initial);
     QVERIFY(!TravailAvance::prendre(QStringLiteral("rtf:") + chemin));
+    // Copied into the view's own document, which a hidden view does not lay
+    // out: a page built at start costs no layout until it is shown.
+    QCOMPARE(avance.document(), initial);
+    for (QTextBlock b = avance.document()->begin(); b.isValid(); b = b.next())
+        QVERIFY2(b.layout()->lineCount() == 0, qPrintable(b.text()));
 
     const Contenu attendu(*directe.document());
     const Contenu lu(*avance.document());
@@ -328,10 +329,6 @@ void TestVueTexteRiche::luEnAvance()
         QVERIFY(QTest::qWaitForWindowExposed(vue));
     }
     QCOMPARE(d.size(), directe.document()->size());
-
-    // The document goes with its view.
-    vueAvance.reset();
-    QVERIFY(!adopte);
 }
 
 void TestVueTexteRiche::luEnAvanceIllisible_data()
