@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "core/TravailAvance.h"
+
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
 #include "app/TFparam.h"
@@ -176,6 +178,9 @@ void CreerFenetres(Services &services)
 
 void DetruireFenetres()
 {
+    // What was read ahead and never asked for goes first, while the
+    // application the workers used is still there.
+    TravailAvance::arreter();
     Registre::oublier();
     for (auto it = creees().rbegin(); it != creees().rend(); ++it)
         delete *it;

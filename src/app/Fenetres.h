@@ -20,7 +20,7 @@ struct EntreeCreation
 
 const std::vector<EntreeCreation> &listeCreation();
 // Starts reading, on other cores, what the first windows of the list are
-// built from; needs no application object yet.
+// built from.
 void PreparerCreation();
 // Creates every window of the list, hidden, in order: the window's layout,
 // then its creation step. An error in a creation step is reported and start-up

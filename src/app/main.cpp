@@ -3,7 +3,6 @@
 #include "app/Demarrage.h"
 #include "app/Fenetres.h"
 #include "app/TFPagePrincipale.h"
-#include "core/TravailAvance.h"
 #include "shell/Application.h"
 #include "shell/InstanceUnique.h"
 #include "shell/PremierAffichage.h"
@@ -19,9 +18,6 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     TraceDemarrage::debut();
     preparerPlateforme();
-    // Other cores read the first windows' layouts and pictures while the
-    // application object connects to the display.
-    PreparerCreation();
     QApplication application(argc, argv);
     preparerApplication(application);
     TraceDemarrage::etape(QStringLiteral("application ready"));
@@ -33,6 +29,10 @@ int main(int argc, char *argv[])
         return 0;
     QObject::connect(&garde, &InstanceUnique::argumentsRecus, [] { ramenerAuPremierPlan(); });
     TraceDemarrage::etape(QStringLiteral("single-instance guard"));
+    // From here other cores read what the windows are built from, and the
+    // system's fonts; not earlier, as Qt's plugins and paths are set up by
+    // the application object.
+    PreparerCreation();
     preparerEnAvance();
 
     Services services;
@@ -44,6 +44,5 @@ int main(int argc, char *argv[])
     TraceDemarrage::etape(QStringLiteral("main page shown"));
     const int code = application.exec();
     DetruireFenetres();
-    TravailAvance::arreter();
     return code;
 }

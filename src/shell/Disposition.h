@@ -15,7 +15,7 @@ namespace Disposition {
 bool appliquer(QWidget *fenetre, const QString &classe);
 QString cheminDisposition(const QString &classe);
 // Reads the layout on another core, for the window that is built from it
-// next (needs no application object yet).
+// next.
 void planifier(const QString &classe);
 // A kind of control that a page folder brings itself, for its layouts to name
 // in "type"; registered before its pages are built.
