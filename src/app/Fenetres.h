@@ -26,5 +26,6 @@ void PreparerCreation();
 // then its creation step. An error in a creation step is reported and start-up
 // goes on with the next window. Every window is registered by class name.
 void CreerFenetres(Services &services);
-// Destroys them again (tests build the program several times).
+// Destroys them again (tests build the program several times), after
+// dropping what was read ahead for them.
 void DetruireFenetres();

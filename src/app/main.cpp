@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
     // From here other cores read what the windows are built from, and the
     // system's fonts; not earlier, as Qt's plugins and paths are set up by
     // the application object.
-    PreparerCreation();
     preparerEnAvance();
+    PreparerCreation();
 
     Services services;
     CreerFenetres(services);

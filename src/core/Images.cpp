@@ -48,10 +48,10 @@ QImage commePixmap(QImage image)
 }
 } // namespace
 
-void planifierPixmapPng(const QString &chemin)
+void planifierPixmapPng(const QString &chemin, TravailAvance::Rang rang)
 {
-    TravailAvance::planifier(cleAvance(chemin),
-                             [chemin] { return std::make_shared<QImage>(commePixmap(lirePng(chemin))); });
+    TravailAvance::planifier(
+        cleAvance(chemin), [chemin] { return std::make_shared<QImage>(commePixmap(lirePng(chemin))); }, rang);
 }
 
 QPixmap pixmapPng(const QString &chemin)

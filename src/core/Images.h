@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "core/TravailAvance.h"
+
 class QByteArray;
 
 // The program's own pictures are all PNG. Naming the format and turning off
@@ -17,6 +19,6 @@ QImage lirePng(const QByteArray &donnees);
 QPixmap pixmapPng(const QString &chemin);
 // Decodes the picture on another core, in the form the screen draws it, for
 // the first pixmapPng of it.
-void planifierPixmapPng(const QString &chemin);
+void planifierPixmapPng(const QString &chemin, TravailAvance::Rang rang = TravailAvance::Rang::EnQueue);
 // From the file's header only.
 QSize taillePng(const QString &chemin);

@@ -96,7 +96,7 @@ Atelier &atelier()
 
 } // namespace
 
-void TravailAvance::planifier(const QString &cle, std::function<Resultat()> tache)
+void TravailAvance::planifier(const QString &cle, std::function<Resultat()> tache, Rang rang)
 {
     Atelier &a = atelier();
     {
@@ -104,7 +104,10 @@ void TravailAvance::planifier(const QString &cle, std::function<Resultat()> tach
         if (a.entrees.contains(cle))
             return;
         a.entrees.insert(cle, Entree{Etat::EnAttente, std::move(tache), {}});
-        a.file.push_back(cle);
+        if (rang == Rang::EnTete)
+            a.file.push_front(cle);
+        else
+            a.file.push_back(cle);
         if (a.travailleurs.empty()) {
             // Qt takes the first thread that uses it for the main one: the
             // planner, not a worker, even when it plans before the

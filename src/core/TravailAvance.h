@@ -19,8 +19,10 @@ namespace TravailAvance {
 using Resultat = std::shared_ptr<void>;
 
 // Queues `tache` under `cle` for the workers, started on the first plan. A
-// key already planned keeps its first task.
-void planifier(const QString &cle, std::function<Resultat()> tache);
+// key already planned keeps its first task. Work needed before what is
+// already queued goes to the head of the queue.
+enum class Rang { EnQueue, EnTete };
+void planifier(const QString &cle, std::function<Resultat()> tache, Rang rang = Rang::EnQueue);
 
 // The result of the task planned under `cle`, null when none was planned,
 // when it was withdrawn (not begun yet) or when it gave nothing.

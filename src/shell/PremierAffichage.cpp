@@ -23,10 +23,10 @@ void planifierImages(QWidget *fenetre)
 {
     for (auto *b : fenetre->findChildren<BoutonImage *>())
         if (b->isVisibleTo(fenetre) && !b->cheminDiffere().isEmpty())
-            planifierPixmapPng(b->cheminDiffere());
+            planifierPixmapPng(b->cheminDiffere(), TravailAvance::Rang::EnTete);
     for (auto *i : fenetre->findChildren<ImageDifferee *>())
         if (i->isVisibleTo(fenetre) && !i->cheminDiffere().isEmpty())
-            planifierPixmapPng(i->cheminDiffere());
+            planifierPixmapPng(i->cheminDiffere(), TravailAvance::Rang::EnTete);
 }
 
 void planifierSurface(QWidget *fenetre)
@@ -54,7 +54,7 @@ void planifierSurface(QWidget *fenetre)
     TravailAvance::planifier(cleSurface(fenetre), [debut, fin]() -> TravailAvance::Resultat {
         madvise(reinterpret_cast<void *>(debut), fin - debut, MADV_POPULATE_WRITE);
         return {};
-    });
+    }, TravailAvance::Rang::EnTete);
 #else
     Q_UNUSED(debut);
     Q_UNUSED(fin);
@@ -65,6 +65,7 @@ void planifierSurface(QWidget *fenetre)
 
 void PremierAffichage::preparer(QWidget *fenetre)
 {
+    // Ahead of the other windows' work: the surface first, the biggest.
     if (!fenetre)
         return;
     planifierImages(fenetre);
