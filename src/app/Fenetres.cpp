@@ -145,11 +145,11 @@ const std::vector<EntreeCreation> &listeCreation()
 
 void PreparerCreation()
 {
-    // In the order the windows are built; a layout several windows share is
-    // read ahead for the first of them.
+    // The main page loads the cursors; then the layouts, in the order the
+    // windows are built (one several windows share is read for the first).
+    planifierCurseurs();
     for (const auto &entree : listeCreation())
         Disposition::planifier(QLatin1String(entree.disposition));
-    planifierCurseurs();
 }
 
 void CreerFenetres(Services &services)

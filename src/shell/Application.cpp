@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -46,6 +47,10 @@ void preparerEnAvance()
     // Every call of the font database is thread-safe; nobody takes the result.
     TravailAvance::planifier(QStringLiteral("polices"), []() -> TravailAvance::Resultat {
         QFontDatabase::families();
+        // The fonts standing in for each family the pages name are looked
+        // up once and shared by every thread; measuring a letter does it.
+        for (const auto &[famille, gras] : {std::pair{"Verdana", false}, {"Verdana", true}, {"MS Sans Serif", false}})
+            QFontMetricsF(police(QLatin1String(famille), 8, gras)).horizontalAdvance(u'a');
         return {};
     });
     // The first control that changes tells the accessibility bridge, which
