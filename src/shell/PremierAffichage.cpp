@@ -19,13 +19,24 @@ QString cleSurface(const QWidget *fenetre)
     return QStringLiteral("surface:") + fenetre->objectName();
 }
 
+// Whether the control appears when the window is shown: none of it and its
+// parents up to the window was hidden on purpose (a child never shown nor
+// hidden comes with its parent).
+bool montreAvec(const QWidget *controle, const QWidget *fenetre)
+{
+    for (const QWidget *w = controle; w && w != fenetre; w = w->parentWidget())
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return false;
+    return true;
+}
+
 void planifierImages(QWidget *fenetre)
 {
     for (auto *b : fenetre->findChildren<BoutonImage *>())
-        if (b->isVisibleTo(fenetre) && !b->cheminDiffere().isEmpty())
+        if (montreAvec(b, fenetre) && !b->cheminDiffere().isEmpty())
             planifierPixmapPng(b->cheminDiffere(), TravailAvance::Rang::EnTete);
     for (auto *i : fenetre->findChildren<ImageDifferee *>())
-        if (i->isVisibleTo(fenetre) && !i->cheminDiffere().isEmpty())
+        if (montreAvec(i, fenetre) && !i->cheminDiffere().isEmpty())
             planifierPixmapPng(i->cheminDiffere(), TravailAvance::Rang::EnTete);
 }
 
