@@ -156,13 +156,10 @@ void CreerFenetres(Services &services)
 {
     // A page's rich text is carried under its class name: read ahead on
     // another core while the pages before it are built.
-    // The help pages' callouts are fitted ahead too.
     for (const auto &entree : listeCreation()) {
         const QString rtf = QStringLiteral(":/textes_riches/") + QLatin1String(entree.classe) + QStringLiteral(".rtf");
         if (QFile::exists(rtf))
             VueTexteRiche::planifierFichier(rtf);
-        if (const LigneAide *ligne = ligneAide(QLatin1String(entree.classe)))
-            TFAide::planifierAjustements(*ligne);
     }
     for (const auto &entree : listeCreation()) {
         Fenetre *f = entree.creer(services);

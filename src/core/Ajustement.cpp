@@ -1,7 +1,6 @@
 #include "core/Ajustement.h"
 
 #include "core/Polices.h"
-#include "core/TravailAvance.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -51,9 +50,7 @@ bool texteTient(const QFont &police, const QString &texte, QSizeF zone, Lignes l
     return mesure.width() <= zone.width() && mesure.height() <= zone.height();
 }
 
-namespace {
-
-QFont ajuster(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
+QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
 {
     const int depart = police.pixelSize() > 0 ? police.pixelSize() : QFontInfo(police).pixelSize();
     const int pixels = plusGrandeTailleQuiTient(depart, plancher, [&](int taille) {
@@ -62,36 +59,6 @@ QFont ajuster(QFont police, const QString &texte, QSizeF zone, Lignes lignes, in
     });
     police.setPixelSize(pixels);
     return police;
-}
-
-// Every argument, the font whole (its spacing included).
-QString cleAvance(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
-{
-    return QStringLiteral("police:%1|%2|%3|%4x%5|%6|%7\n")
-        .arg(police.toString())
-        .arg(police.letterSpacing())
-        .arg(int(police.letterSpacingType()))
-        .arg(zone.width())
-        .arg(zone.height())
-        .arg(int(lignes))
-        .arg(plancher)
-        + texte;
-}
-
-} // namespace
-
-void planifierPoliceQuiTient(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
-{
-    TravailAvance::planifier(cleAvance(police, texte, zone, lignes, plancher), [=] {
-        return std::make_shared<QFont>(ajuster(police, texte, zone, lignes, plancher));
-    });
-}
-
-QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher)
-{
-    if (const auto avance = TravailAvance::prendre<QFont>(cleAvance(police, texte, zone, lignes, plancher)))
-        return *avance;
-    return ajuster(std::move(police), texte, zone, lignes, plancher);
 }
 
 int tailleAjusteeItem(const QString &texte, const QString &famille, int largeurMax)

@@ -26,12 +26,8 @@ enum class Lignes {
 bool texteTient(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes);
 
 // `police` at the largest pixel size, from its own down to `plancher`, at
-// which `texte` fits `zone`. Taken from the work done ahead when the same
-// fitting was planned.
+// which `texte` fits `zone`.
 QFont policeQuiTient(QFont police, const QString &texte, QSizeF zone, Lignes lignes, int plancher);
-// Does that fitting on another core, for the first policeQuiTient with the
-// same arguments: measures of a font are the same on every thread.
-void planifierPoliceQuiTient(const QFont &police, const QString &texte, QSizeF zone, Lignes lignes, int plancher);
 
 // Font sizes (in points) at which a reading exercise shows its text: one
 // less than the first size that overflows the display label.

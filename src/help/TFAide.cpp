@@ -10,7 +10,6 @@
 #include "shell/ImageDifferee.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 
@@ -27,51 +26,6 @@ QString texteVisible(QString texte)
     while (texte.endsWith(QLatin1Char('\n')))
         texte.chop(1);
     return texte;
-}
-
-// The room a bevel of that style leaves inside a label, as the label itself
-// measures it.
-QSize bordure(int cadre)
-{
-    static QHash<int, QSize> connues;
-    auto it = connues.constFind(cadre);
-    if (it == connues.constEnd()) {
-        QLabel modele;
-        modele.setFrameStyle(cadre);
-        modele.setLineWidth(1);
-        modele.setGeometry(0, 0, 100, 100);
-        it = connues.insert(cadre, QSize(100, 100) - modele.contentsRect().size());
-    }
-    return *it;
-}
-
-// What a callout or heading is fitted from: its font at the starting size,
-// the text it shows and the room one pixel inside its bevel.
-struct Mesure
-{
-    QFont police;
-    QString texte;
-    QSize zone;
-};
-
-Mesure mesure(const QRect &boite, const QString &texte, int pixels, int cadre)
-{
-    QFont f = policeVerdana(8);
-    f.setPixelSize(pixels);
-    return {f, texteVisible(texte), boite.size() - bordure(cadre) - QSize(2, 2)};
-}
-
-constexpr int k_cadreBulle = QFrame::Panel | QFrame::Raised;
-constexpr int k_pixelsBulle = 13;
-
-int cadreEntete(const LigneAide &ligne)
-{
-    return ligne.genreEntete == GenreEntete::Statique ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Raised;
-}
-
-int pixelsEntete(const LigneAide &ligne)
-{
-    return ligne.genreEntete == GenreEntete::Statique || ligne.nomEntete == QLatin1String("LMDLabel10") ? 32 : 29;
 }
 
 QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const QString &texte, int pixels,
@@ -91,19 +45,16 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const
     // text wraps at word boundaries and comes down in size until it fits
     // the box, width and height.
     l->setWordWrap(true);
-    const Mesure m = mesure(boite, texte, pixels, cadre);
-    l->setFont(policeQuiTient(m.police, m.texte, m.zone, Lignes::CoupeesAuxMots, k_pixelsLisibles));
+    QFont f = policeVerdana(8);
+    f.setPixelSize(pixels);
+    l->setFont(policeQuiTient(f, texteVisible(texte), l->contentsRect().adjusted(1, 1, -1, -1).size(), Lignes::CoupeesAuxMots,
+                              k_pixelsLisibles));
     l->setText(texte);
     colorerFond(l, 0x00FFFFFF);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(pal);
     return l;
-}
-
-void planifier(const Mesure &m)
-{
-    planifierPoliceQuiTient(m.police, m.texte, m.zone, Lignes::CoupeesAuxMots, k_pixelsLisibles);
 }
 
 } // namespace
@@ -151,26 +102,27 @@ TFAide::TFAide(Services &services, const LigneAide &ligne)
             w->raise();
 }
 
-void TFAide::planifierAjustements(const LigneAide &ligne)
-{
-    if (ligne.genreEntete != GenreEntete::Aucun)
-        planifier(mesure(ligne.boiteEntete, ligne.texteEntete, pixelsEntete(ligne), cadreEntete(ligne)));
-    for (const Bulle &b : ligne.bulles)
-        planifier(mesure(b.boite, b.texte, k_pixelsBulle, k_cadreBulle));
-}
-
 void TFAide::construireEntete()
 {
-    if (m_ligne.genreEntete == GenreEntete::Aucun)
+    switch (m_ligne.genreEntete) {
+    case GenreEntete::Aucun:
         return;
-    etiquette(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete,
-              pixelsEntete(m_ligne), Qt::AlignCenter, cadreEntete(m_ligne));
+    case GenreEntete::Statique:
+        etiquette(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete, 32, Qt::AlignCenter,
+                  QFrame::Box | QFrame::Plain);
+        return;
+    case GenreEntete::Etiquette:
+        etiquette(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete,
+                  m_ligne.nomEntete == QLatin1String("LMDLabel10") ? 32 : 29, Qt::AlignCenter,
+                  QFrame::Panel | QFrame::Raised);
+        return;
+    }
 }
 
 void TFAide::construireBulles()
 {
     int n = 0;
     for (const Bulle &b : m_ligne.bulles)
-        etiquette(PanneauBordure::interieurDe(PanelPage), QStringLiteral("bulle%1").arg(++n), b.boite, b.texte,
-                  k_pixelsBulle, Qt::AlignLeft | Qt::AlignTop, k_cadreBulle);
+        etiquette(PanneauBordure::interieurDe(PanelPage), QStringLiteral("bulle%1").arg(++n), b.boite, b.texte, 13,
+                  Qt::AlignLeft | Qt::AlignTop, QFrame::Panel | QFrame::Raised);
 }

@@ -13,9 +13,6 @@ class TFAide : public Page
     Q_OBJECT
 public:
     TFAide(Services &services, const LigneAide &ligne);
-    // Fits the row's heading and callouts on other cores, for the page built
-    // from it later.
-    static void planifierAjustements(const LigneAide &ligne);
 
     const LigneAide &ligne() const { return m_ligne; }
     CalqueFleches *calque() const { return m_calque; }

@@ -15,7 +15,6 @@
 #include "help/TFAide.h"
 #include "help/TFApp.h"
 #include "help/TableAide.h"
-#include "core/TravailAvance.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/ImageDifferee.h"
@@ -62,7 +61,6 @@ private slots:
     void bulles();
     void flechesEnRougeJusquAuControle();
     void bullesLisiblesEtEntieres();
-    void bullesAjusteesEnAvanceCommeSurPlace();
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
     void aideDeChaqueOuvreur_data();
@@ -240,33 +238,6 @@ void TestPagesAide::bullesLisiblesEtEntieres()
         }
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
-}
-
-void TestPagesAide::bullesAjusteesEnAvanceCommeSurPlace()
-{
-    // The creation list fits every heading and callout on other cores; a
-    // page fitting its own must come to the same fonts.
-    demarrer();
-    TravailAvance::arreter();
-    int comparees = 0;
-    int attendues = 0;
-    for (const LigneAide &ligne : tableAide()) {
-        attendues += int(ligne.bulles.size()) + (ligne.genreEntete != GenreEntete::Aucun ? 1 : 0);
-        auto *avance = qobject_cast<TFAide *>(Registre::fenetre(ligne.classe));
-        QVERIFY(avance);
-        TFAide surPlace(m_programme->services(), ligne);
-        for (auto *l : avance->findChildren<QLabel *>()) {
-            if (!l->objectName().startsWith(u"bulle") && l->objectName() != ligne.nomEntete)
-                continue;
-            auto *autre = surPlace.findChild<QLabel *>(l->objectName());
-            QVERIFY2(autre, qPrintable(ligne.classe + u' ' + l->objectName()));
-            QVERIFY2(l->font() == autre->font() && l->font().pixelSize() == autre->font().pixelSize(),
-                     qPrintable(ligne.classe + u' ' + l->objectName() + u' ' + l->font().toString() + QStringLiteral(" / ")
-                                + autre->font().toString()));
-            ++comparees;
-        }
-    }
-    QCOMPARE(comparees, attendues);
 }
 
 void TestPagesAide::flechesAuBordDeLeurControle()
