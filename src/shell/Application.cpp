@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -44,18 +42,11 @@ void preparerApplication(QApplication &application)
 
 void preparerEnAvance()
 {
-    // Every call of the font database is thread-safe; nobody takes the result.
-    TravailAvance::planifier(QStringLiteral("polices"), []() -> TravailAvance::Resultat {
-        QFontDatabase::families();
-        // The fonts standing in for each family the pages name are looked
-        // up once and shared by every thread; measuring a letter does it.
-        for (const auto &[famille, gras] : {std::pair{"Verdana", false}, {"Verdana", true}, {"MS Sans Serif", false}})
-            QFontMetricsF(police(QLatin1String(famille), 8, gras)).horizontalAdvance(u'a');
-        return {};
-    });
     // The first control that changes tells the accessibility bridge, which
     // first waits for a connection to the session bus (or for the attempt to
     // start one to fail): made here, the connection is shared and ready.
+    // The font list is not read ahead: the font database holds one lock
+    // while it loads a font, and the pages waited on it.
     TravailAvance::planifier(QStringLiteral("bus de session"), []() -> TravailAvance::Resultat {
         QDBusConnection::sessionBus();
         return {};

@@ -7,7 +7,6 @@ class QApplication;
 void preparerPlateforme();
 void preparerApplication(QApplication &application);
 
-// Reads the system's font list and connects to the session bus on other
-// cores: the first text measured and the first control shown would otherwise
-// wait for them.
+// Connects to the session bus on another core: the first control built
+// would otherwise wait for it.
 void preparerEnAvance();
