@@ -11,11 +11,21 @@
 
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     // Past a file-size limit a write fails with its error ("Disque plein")
     // instead of ending the lesson.
     std::signal(SIGXFSZ, SIG_IGN);
+#ifdef __GLIBC__
+    // One heap for every thread: the workers that read ahead at start
+    // allocate little, and what they free goes back to the pages rather than
+    // to heaps of their own (less memory, and no new heap to map).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     TraceDemarrage::debut();
     preparerPlateforme();
     QApplication application(argc, argv);
