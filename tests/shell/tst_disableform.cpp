@@ -24,10 +24,9 @@ void TestDisableForm::couvertureAssombrieAMoitie()
     page.FormCreate();
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(50);
     const QPoint fond(100, 100), panneau(700, 210); // the panel at 300, 200 is white there
-    QCOMPARE(page.grab().toImage().pixelColor(fond), QColor(0, 128, 0));
-    QCOMPARE(page.grab().toImage().pixelColor(panneau), QColor(255, 255, 255));
+    QTRY_COMPARE(page.grab().toImage().pixelColor(fond), QColor(0, 128, 0));
+    QTRY_COMPARE(page.grab().toImage().pixelColor(panneau), QColor(255, 255, 255));
 
     DisableForm(&page, 50);
     DisableForm(&page, 50); // a covered window is not covered twice
