@@ -2,11 +2,10 @@
 
 #include <QFile>
 
-#include "core/TravailAvance.h"
-
 #include "app/TFPagePrincipale.h"
 #include "app/TFPagePrincipale2.h"
 #include "app/TFparam.h"
+#include "core/TravailAvance.h"
 #include "dictation/TFDicteeM.h"
 #include "dictation/TFDicteeMAM.h"
 #include "dictation/TFDicteeManuscriteMAM.h"

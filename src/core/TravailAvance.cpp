@@ -137,7 +137,8 @@ TravailAvance::Resultat TravailAvance::prendre(const QString &cle)
         if (it == a.entrees.end())
             return {};
     }
-    // Waiting, the task is withdrawn: its key stays out of the file's way.
+    // A task still waiting is withdrawn: the worker that meets its key in the
+    // queue finds no entry for it and goes on.
     Resultat resultat = it->etat == Etat::Fini ? std::move(it->resultat) : Resultat();
     a.entrees.erase(it);
     return resultat;
