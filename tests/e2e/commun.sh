@@ -107,17 +107,22 @@ attendre_demarrage() { # x y colour
 # the deadline starts again after it. The program must stay alive.
 boite_visible() { xdotool search --onlyvisible --name '^lecon$' 2>/dev/null | head -n 1; }
 fermee() { [[ -z "$(xdotool search --onlyvisible --name '^lecon$' 2>/dev/null | grep -x "$1")" ]]; }
+montre_boite_ou_fini() { # x y colour
+  montre_ou_fini "$1" "$2" "$3" || [[ -n "$(boite_visible)" ]]
+}
 attendre_apres_boites() { # x y colour
-  local fin=$((SECONDS + DELAI_DEMARRAGE)) boite X Y WIDTH HEIGHT
-  until pixel_est "$1" "$2" "$3"; do
+  local boite X Y WIDTH HEIGHT
+  while :; do
+    attendre "$DELAI_DEMARRAGE" montre_boite_ou_fini "$1" "$2" "$3" || {
+      echo "pixel $1,$2 is $(pixel "$1" "$2"), expected $3" >&2
+      return 1
+    }
     kill -0 "$pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
+    pixel_est "$1" "$2" "$3" && return 0
     boite=$(boite_visible)
-    if [[ -n "$boite" ]] && eval "$(xdotool getwindowgeometry --shell "$boite" 2>/dev/null)"; then
-      touche Return $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-      attendre "$DELAI" fermee "$boite" && fin=$((SECONDS + DELAI_DEMARRAGE))
-    fi
-    (( SECONDS <= fin )) || { echo "pixel $1,$2 is $(pixel "$1" "$2"), expected $3" >&2; return 1; }
-    sleep 0.1
+    [[ -n "$boite" ]] && eval "$(xdotool getwindowgeometry --shell "$boite" 2>/dev/null)" || continue
+    touche Return $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    attendre "$DELAI" fermee "$boite" || { echo "an error box does not close on Enter" >&2; return 1; }
   done
 }
 
@@ -190,13 +195,10 @@ fermer_par() { # key x y
 }
 
 # The first visible window whose title matches the pattern, once it shows.
+fenetre_titree() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+fenetre_titree_visible() { [[ -n "$(fenetre_titree "$1")" ]]; }
 attendre_fenetre() { # pattern
-  local fin=$((SECONDS + DELAI)) id=""
-  while [[ -z "$id" ]] && (( SECONDS < fin )); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [[ -n "$id" ]] || sleep 0.2
-  done
-  [[ -n "$id" ]] && echo "$id"
+  attendre "$DELAI" fenetre_titree_visible "$1" && fenetre_titree "$1"
 }
 
 # Waits for the program's end and checks its exit code.

@@ -41,6 +41,9 @@ couvert_ou_fini() {
 }
 
 rss_ko() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
+# The interface thread waits for events again: the last action was handled
+# (or the program is gone, which verifier_vivant then tells).
+au_repos() { [[ "$(awk '{ print $3 }' "/proc/$pid/task/$pid/stat" 2>/dev/null || echo S)" != R ]]; }
 
 # A second start must be answered by the running copy (its interface thread
 # takes the hand-over), which also brings a minimised lesson back.
@@ -98,7 +101,7 @@ while (( SECONDS - debut < duree )); do
     frappes=$((frappes + 1))
   fi
   actions=$((actions + 1))
-  sleep 0.1
+  attendre "$DELAI" au_repos
   verifier_vivant
   if (( SECONDS >= prochaine_verification )); then
     verifier_reponse

@@ -16,7 +16,8 @@ void TestMinuteur::minuteurNeRedemarrePasSiActif()
 {
     Minuteur m(nullptr, 400);
     m.demarrer();
-    QTest::qWait(120);
+    // Some of the count has gone, however busy the machine.
+    QTRY_VERIFY(m.tempsRestant() <= 300);
     m.demarrer();
     QVERIFY(m.estActif());
     QVERIFY2(m.tempsRestant() <= 300, "a second start must not restart the count");
@@ -26,7 +27,7 @@ void TestMinuteur::minuteurNouvelIntervalleRedemarre()
 {
     Minuteur m(nullptr, 400);
     m.demarrer();
-    QTest::qWait(120);
+    QTRY_VERIFY(m.tempsRestant() <= 300);
     m.definirIntervalle(400); // the same value changes nothing
     QVERIFY(m.tempsRestant() <= 300);
     m.definirIntervalle(1000);
