@@ -142,19 +142,15 @@ const std::vector<EntreeCreation> &listeCreation()
     return liste;
 }
 
-void PreparerCreation()
+void CreerFenetres(Services &services)
 {
-    // The main page loads the cursors; then the layouts, in the order the
-    // windows are built (one several windows share is read for the first).
+    // What the windows are built from is read ahead on other cores, in the
+    // order it is needed: the main page's cursors, then the layouts (one
+    // several windows share is read for the first), and each page's rich
+    // text, carried under its class name.
     planifierCurseurs();
     for (const auto &entree : listeCreation())
         Disposition::planifier(QLatin1String(entree.disposition));
-}
-
-void CreerFenetres(Services &services)
-{
-    // A page's rich text is carried under its class name: read ahead on
-    // another core while the pages before it are built.
     for (const auto &entree : listeCreation()) {
         const QString rtf = QStringLiteral(":/textes_riches/") + QLatin1String(entree.classe) + QStringLiteral(".rtf");
         if (QFile::exists(rtf))

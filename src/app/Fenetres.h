@@ -19,12 +19,10 @@ struct EntreeCreation
 };
 
 const std::vector<EntreeCreation> &listeCreation();
-// Starts reading, on other cores, what the first windows of the list are
-// built from.
-void PreparerCreation();
 // Creates every window of the list, hidden, in order: the window's layout,
 // then its creation step. An error in a creation step is reported and start-up
 // goes on with the next window. Every window is registered by class name.
+// Layouts, cursors and rich texts are read ahead on other cores meanwhile.
 void CreerFenetres(Services &services);
 // Destroys them again (tests build the program several times), after
 // dropping what was read ahead for them.

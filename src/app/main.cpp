@@ -39,10 +39,10 @@ int main(int argc, char *argv[])
         return 0;
     QObject::connect(&garde, &InstanceUnique::argumentsRecus, [] { ramenerAuPremierPlan(); });
     TraceDemarrage::etape(QStringLiteral("single-instance guard"));
-    // From here other cores read what the windows are built from; not
-    // earlier, as Qt's plugins and paths are set up by the application object.
+    // From here other cores work ahead (and the windows' creation plans
+    // more); not earlier, as Qt's plugins and paths are set up by the
+    // application object.
     preparerEnAvance();
-    PreparerCreation();
 
     Services services;
     CreerFenetres(services);

@@ -16,8 +16,8 @@
 #include <QSpinBox>
 
 #include "core/Couleur.h"
-#include "core/TravailAvance.h"
 #include "core/Polices.h"
+#include "core/TravailAvance.h"
 #include "shell/BoutonCouleur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Etiquette.h"
@@ -199,17 +199,30 @@ QString cleAvance(const QString &classe)
 {
     return QStringLiteral("disposition:") + classe;
 }
+
+// The layout's document; a null one, and why, when it cannot be read.
+QJsonDocument lire(const QString &classe, QString &pourquoi)
+{
+    QFile fichier(Disposition::cheminDisposition(classe));
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        pourquoi = QStringLiteral("no layout for ") + classe;
+        return {};
+    }
+    QJsonParseError erreur;
+    QJsonDocument doc = QJsonDocument::fromJson(fichier.readAll(), &erreur);
+    if (doc.isNull())
+        pourquoi = classe + u' ' + erreur.errorString();
+    return doc;
+}
 } // namespace
 
 void Disposition::planifier(const QString &classe)
 {
-    TravailAvance::planifier(cleAvance(classe), [chemin = cheminDisposition(classe)]() -> TravailAvance::Resultat {
-        QFile fichier(chemin);
-        if (!fichier.open(QIODevice::ReadOnly))
-            return {};
-        auto doc = std::make_shared<QJsonDocument>(QJsonDocument::fromJson(fichier.readAll()));
-        // A failed read is done again by the window, which says why.
-        return doc->isObject() ? doc : nullptr;
+    TravailAvance::planifier(cleAvance(classe), [classe]() -> TravailAvance::Resultat {
+        QString pourquoi;
+        const QJsonDocument doc = lire(classe, pourquoi);
+        // A layout that cannot be read is read again by its window, which says why.
+        return doc.isNull() ? nullptr : std::make_shared<QJsonDocument>(doc);
     });
 }
 
@@ -219,15 +232,10 @@ bool Disposition::appliquer(QWidget *fenetre, const QString &classe)
     if (const auto lu = TravailAvance::prendre<QJsonDocument>(cleAvance(classe))) {
         doc = std::move(*lu);
     } else {
-        QFile fichier(cheminDisposition(classe));
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            qCCritical(lcDisposition) << "no layout for" << classe;
-            return false;
-        }
-        QJsonParseError erreur;
-        doc = QJsonDocument::fromJson(fichier.readAll(), &erreur);
+        QString pourquoi;
+        doc = lire(classe, pourquoi);
         if (doc.isNull()) {
-            qCCritical(lcDisposition) << classe << erreur.errorString();
+            qCCritical(lcDisposition).noquote() << pourquoi;
             return false;
         }
     }
