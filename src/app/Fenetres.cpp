@@ -22,6 +22,7 @@
 #include "help/TFGuideTextes.h"
 #include "help/TFRecommandationsGenerales.h"
 #include "help/TFRecommandationsTNI.h"
+#include "reading/TFLecture.h"
 #include "reading/TFLectureAleatoireFlash.h"
 #include "reading/TFLectureAleatoireFlashPhrases.h"
 #include "reading/TFLectureAleatoireTNI.h"
@@ -146,11 +147,12 @@ void CreerFenetres(Services &services)
 {
     // What the windows are built from is read ahead on other cores, in the
     // order it is needed: the main page's cursors, then the layouts (one
-    // several windows share is read for the first), and each page's rich
-    // text, carried under its class name.
+    // several windows share is read for the first), the reading pages'
+    // canvases, and each page's rich text, carried under its class name.
     planifierCurseurs();
     for (const auto &entree : listeCreation())
         Disposition::planifier(QLatin1String(entree.disposition));
+    TFLecture::planifierImagesVides();
     for (const auto &entree : listeCreation()) {
         const QString rtf = QStringLiteral(":/textes_riches/") + QLatin1String(entree.classe) + QStringLiteral(".rtf");
         if (QFile::exists(rtf))

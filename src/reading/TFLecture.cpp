@@ -10,11 +10,13 @@
 #include "core/Couleur.h"
 #include "core/whiteboard/DessinTNI.h"
 #include "core/reading/Hasard.h"
+#include "core/TravailAvance.h"
 #include "core/ListeItems.h"
 #include "core/Polices.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
 #include "shell/Compteur.h"
+#include "shell/Disposition.h"
 #include "shell/Etiquette.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
@@ -114,13 +116,35 @@ void TFLecture::cabler()
     }
 }
 
+namespace {
+QString cleImageVide(const char *classe)
+{
+    return QStringLiteral("image vide:") + QLatin1String(classe);
+}
+} // namespace
+
+void TFLecture::planifierImagesVides()
+{
+    for (const VarianteLecture *v : Variantes::k_lectures) {
+        if (!v->imageVide)
+            continue;
+        const char *classe = v->classe;
+        TravailAvance::planifier(cleImageVide(classe), [classe]() -> TravailAvance::Resultat {
+            const QSize taille = Disposition::tailleLue(QLatin1String(classe), QStringLiteral("ScrollBox"));
+            return taille.isValid() ? std::make_shared<QImage>(toileBlanche(taille)) : nullptr;
+        });
+    }
+}
+
 void TFLecture::preparer()
 {
     colorerFond(m_zone, 0x00FFFFFF);
     if (m_outils)
         m_outils->ModeGomme = false;
-    if (m_variante.imageVide && m_zone)
-        ImageVide = CaptureControle(m_zone);
+    if (m_variante.imageVide && m_zone) {
+        const auto toile = TravailAvance::prendre<QImage>(cleImageVide(m_variante.classe));
+        ImageVide = CaptureControle(m_zone, -1, toile ? std::move(*toile) : QImage());
+    }
 }
 
 // ---------------------------------------------------------------- the run

@@ -31,6 +31,10 @@ public:
     TFLecture(Services &services, const VarianteLecture &variante);
     ~TFLecture() override;
 
+    // At start, before the pages are built: the canvases of the empty work
+    // areas, made white on other cores.
+    static void planifierImagesVides();
+
     const VarianteLecture &variante() const { return m_variante; }
 
     // The run: the items in display order, the position shown (-1 before

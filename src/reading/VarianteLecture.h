@@ -102,4 +102,9 @@ inline constexpr VarianteLecture AleatoireFlashPhrases{
     .hautAccueil = 113,
 };
 
+// The six pages, in the order they are created.
+inline constexpr const VarianteLecture *k_lectures[] = {
+    &OrdreTNI, &AleatoireFlash, &AleatoireFlashPhrases, &PhrasesOrdreTNI, &PhrasesAleatoireTNI, &AleatoireTNI,
+};
+
 } // namespace Variantes

@@ -216,6 +216,19 @@ QJsonDocument lire(const QString &classe, QString &pourquoi)
 }
 } // namespace
 
+QSize Disposition::tailleLue(const QString &classe, const QString &nom)
+{
+    QString pourquoi;
+    const QJsonDocument doc = lire(classe, pourquoi);
+    for (const auto &v : doc.object().value(u"controles").toArray()) {
+        const QJsonObject d = v.toObject();
+        const QJsonArray geo = d.value(u"geo").toArray();
+        if (d.value(u"nom").toString() == nom && geo.size() == 4)
+            return QSize(geo[2].toInt(), geo[3].toInt());
+    }
+    return {};
+}
+
 void Disposition::planifier(const QString &classe)
 {
     TravailAvance::planifier(cleAvance(classe), [classe]() -> TravailAvance::Resultat {

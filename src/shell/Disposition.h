@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,9 @@ QString cheminDisposition(const QString &classe);
 // Reads the layout on another core, for the window that is built from it
 // next.
 void planifier(const QString &classe);
+// The size `classe`'s layout gives the control `nom`; an invalid size when
+// the layout cannot be read or has no such control. Safe on any thread.
+QSize tailleLue(const QString &classe, const QString &nom);
 // A kind of control that a page folder brings itself, for its layouts to name
 // in "type"; registered before its pages are built.
 using Fabrique = std::function<QWidget *(QWidget *parent)>;
