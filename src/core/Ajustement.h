@@ -14,7 +14,12 @@
 // holds; `plancher` when none of them does (the caller's smallest size, kept
 // even if the text still overflows). `tient` must hold at every size below
 // one at which it holds, as a text's fit does.
-int plusGrandeTailleQuiTient(int plusGrande, int plancher, const std::function<bool(int)> &tient);
+// `estimer`, asked once the largest size has failed, guesses the answer
+// (from how far that size overflowed): the guess and the size next to it
+// are tried first. Any guess gives the same answer; a good one spares
+// measures.
+int plusGrandeTailleQuiTient(int plusGrande, int plancher, const std::function<bool(int)> &tient,
+                             const std::function<int()> &estimer = {});
 
 enum class Lignes {
     Une,            // never wrapped: the width alone decides

@@ -38,6 +38,8 @@ private slots:
     void texteDansUneBoite_data();
     void texteDansUneBoite();
     void policeQuiTientDescendJusquAuPlancher();
+    void policeQuiTientCommeEnDescendant_data();
+    void policeQuiTientCommeEnDescendant();
 };
 
 void TestAjustement::item_data()
@@ -117,17 +119,29 @@ void TestAjustement::plusGrandeTaille_data()
     QTest::addColumn<int>("plancher");
     QTest::addColumn<int>("limite"); // sizes up to this one fit
     QTest::addColumn<int>("attendue");
+    QTest::addColumn<int>("estimation"); // 0: no guess
+    QTest::addColumn<int>("essaisMax");
 
-    QTest::newRow("the largest fits") << 13 << 11 << 40 << 13;
-    QTest::newRow("one size less") << 13 << 11 << 12 << 12;
-    QTest::newRow("nothing above the floor") << 13 << 11 << 5 << 11;
-    QTest::newRow("the floor is never tried") << 13 << 11 << 11 << 11;
-    QTest::newRow("start at the floor") << 11 << 11 << 40 << 11;
-    QTest::newRow("reading display: 100 is not tried") << 99 << 19 << 200 << 99;
-    QTest::newRow("reading display, low") << 99 << 19 << 20 << 20;
-    QTest::newRow("reading display, half way") << 99 << 19 << 58 << 58;
-    QTest::newRow("reading display, nothing fits") << 99 << 19 << 3 << 19;
-    QTest::newRow("help header") << 32 << 11 << 17 << 17;
+    QTest::newRow("the largest fits") << 13 << 11 << 40 << 13 << 0 << 8;
+    QTest::newRow("one size less") << 13 << 11 << 12 << 12 << 0 << 8;
+    QTest::newRow("nothing above the floor") << 13 << 11 << 5 << 11 << 0 << 8;
+    QTest::newRow("the floor is never tried") << 13 << 11 << 11 << 11 << 0 << 8;
+    QTest::newRow("start at the floor") << 11 << 11 << 40 << 11 << 0 << 8;
+    QTest::newRow("reading display: 100 is not tried") << 99 << 19 << 200 << 99 << 0 << 8;
+    QTest::newRow("reading display, low") << 99 << 19 << 20 << 20 << 0 << 8;
+    QTest::newRow("reading display, half way") << 99 << 19 << 58 << 58 << 0 << 8;
+    QTest::newRow("reading display, nothing fits") << 99 << 19 << 3 << 19 << 0 << 8;
+    QTest::newRow("help header") << 32 << 11 << 17 << 17 << 0 << 8;
+    // The largest, then the guess and the size above it.
+    QTest::newRow("guessed right") << 99 << 19 << 58 << 58 << 58 << 3;
+    QTest::newRow("guessed one too large") << 99 << 19 << 58 << 58 << 59 << 3;
+    // 57 and 58 fit, 60 does not, 59 closes it.
+    QTest::newRow("guessed one too small") << 99 << 19 << 58 << 58 << 57 << 5;
+    QTest::newRow("guessed far too small") << 99 << 19 << 90 << 90 << 21 << 12;
+    QTest::newRow("guessed far too large") << 99 << 19 << 20 << 20 << 97 << 12;
+    QTest::newRow("guess above the largest is ignored") << 99 << 19 << 58 << 58 << 150 << 8;
+    QTest::newRow("guess at the floor is ignored") << 99 << 19 << 58 << 58 << 19 << 8;
+    QTest::newRow("guessed, nothing fits") << 32 << 11 << 5 << 11 << 12 << 3;
 }
 
 void TestAjustement::plusGrandeTaille()
@@ -135,16 +149,22 @@ void TestAjustement::plusGrandeTaille()
     QFETCH(int, plusGrande);
     QFETCH(int, plancher);
     QFETCH(int, limite);
+    QFETCH(int, estimation);
+    QFETCH(int, essaisMax);
     QStringList essais;
-    const int obtenue = plusGrandeTailleQuiTient(plusGrande, plancher, [&](int t) {
+    const auto tient = [&](int t) {
         essais << QString::number(t);
         return t <= limite;
-    });
+    };
+    const int obtenue = estimation ? plusGrandeTailleQuiTient(plusGrande, plancher, tient, [&] { return estimation; })
+                                   : plusGrandeTailleQuiTient(plusGrande, plancher, tient);
     QTEST(obtenue, "attendue");
     QVERIFY2(!essais.contains(QString::number(plancher)), qPrintable(essais.join(u' ')));
+    QVERIFY2(essais.removeDuplicates() == 0, qPrintable(essais.join(u' ')));
     // Each size tried loads the font anew: the 80 sizes of the reading
-    // display take the largest and then at most seven halvings.
-    QVERIFY2(essais.size() <= 8, qPrintable(essais.join(u' ')));
+    // display take the largest and then at most seven halvings; a good
+    // guess, two or three measures.
+    QVERIFY2(essais.size() <= essaisMax, qPrintable(essais.join(u' ')));
 }
 
 void TestAjustement::texteDansUneBoite_data()
@@ -205,6 +225,44 @@ void TestAjustement::policeQuiTientDescendJusquAuPlancher()
     QCOMPARE(policeQuiTient(f, QStringLiteral("précédente"), QSizeF(5, 100), Lignes::Une, 7).pixelSize(), 7);
     // Everything fits: the font's own size.
     QCOMPARE(policeQuiTient(f, QStringLiteral("a"), QSizeF(500, 100), Lignes::Une, 7).pixelSize(), 13);
+}
+
+void TestAjustement::policeQuiTientCommeEnDescendant_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QSizeF>("zone");
+    QTest::addColumn<bool>("coupe");
+
+    QTest::newRow("one line, a sentence") << QStringLiteral("Nous allons à tâtons dans le noir.") << QSizeF(400, 200)
+                                          << false;
+    QTest::newRow("one line, low box") << QStringLiteral("dictée") << QSizeF(900, 24) << false;
+    QTest::newRow("wrapped, a header") << QStringLiteral("lecture des syllabes dans l'ordre")
+                                       << QSizeF(300, 80) << true;
+    QTest::newRow("wrapped, tall and narrow") << QStringLiteral("pour revenir à la page précédente")
+                                              << QSizeF(90, 300) << true;
+    QTest::newRow("wrapped, a long word") << QStringLiteral("anticonstitutionnellement") << QSizeF(120, 300)
+                                          << true;
+}
+
+void TestAjustement::policeQuiTientCommeEnDescendant()
+{
+    QFETCH(QString, texte);
+    QFETCH(QSizeF, zone);
+    QFETCH(bool, coupe);
+    const Lignes lignes = coupe ? Lignes::CoupeesAuxMots : Lignes::Une;
+    QFont f = policeVerdana(10);
+    f.setPixelSize(60);
+    // Trying every size from the top down, as a reference.
+    int attendue = 8;
+    for (int t = 60; t > 8; --t) {
+        QFont g = f;
+        g.setPixelSize(t);
+        if (texteTient(g, texte, zone, lignes)) {
+            attendue = t;
+            break;
+        }
+    }
+    QCOMPARE(policeQuiTient(f, texte, zone, lignes, 8).pixelSize(), attendue);
 }
 
 QTEST_MAIN(TestAjustement)
