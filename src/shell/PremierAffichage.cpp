@@ -9,6 +9,9 @@
 #include "shell/BoutonImage.h"
 #include "shell/ImageDifferee.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -56,20 +59,26 @@ void planifierSurface(QWidget *fenetre)
     const long page = sysconf(_SC_PAGESIZE);
     if (image->isNull() || page <= 0)
         return;
-    const auto debut = reinterpret_cast<quintptr>(image->constBits()) & ~quintptr(page - 1);
-    const auto fin = reinterpret_cast<quintptr>(image->constBits()) + quintptr(image->sizeInBytes());
+    const auto premier = reinterpret_cast<quintptr>(image->constBits());
+    const auto debut = premier & ~quintptr(page - 1);
+    const auto fin = premier + quintptr(image->sizeInBytes());
+    // The system maps the pages ahead, as the first writes would; then each
+    // page is written once from this process, which a virtual machine may
+    // still need before the page is cheap to use (the first paint otherwise
+    // pays it, about 10 ms for a full screen). Each write adds nothing to a
+    // word, atomically, so no picture is changed. The store stays until the
+    // window is shown or destroyed, and both wait for this task first
+    // (attendre, TravailAvance::arreter); a store already gone would make the
+    // mapping call fail, and nothing would be written.
+    TravailAvance::planifier(cleSurface(fenetre), [premier, debut, fin, page]() -> TravailAvance::Resultat {
 #ifdef MADV_POPULATE_WRITE
-    // The system maps the pages ahead, as the first writes would. Should the
-    // store go in the meantime, the call fails instead of touching freed
-    // memory; a system without it simply leaves the work to the paint.
-    TravailAvance::planifier(cleSurface(fenetre), [debut, fin]() -> TravailAvance::Resultat {
-        madvise(reinterpret_cast<void *>(debut), fin - debut, MADV_POPULATE_WRITE);
+        if (madvise(reinterpret_cast<void *>(debut), fin - debut, MADV_POPULATE_WRITE) != 0)
+            return {};
+#endif
+        for (quintptr adresse = debut; adresse < fin; adresse += quintptr(page))
+            std::atomic_ref(*reinterpret_cast<int *>(std::max(adresse, premier))).fetch_add(0, std::memory_order_relaxed);
         return {};
     }, TravailAvance::Rang::EnTete);
-#else
-    Q_UNUSED(debut);
-    Q_UNUSED(fin);
-#endif
 }
 
 } // namespace
