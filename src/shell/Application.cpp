@@ -9,6 +9,14 @@
 #include "core/Polices.h"
 #include "core/TravailAvance.h"
 
+#include <cstdlib>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
 void preparerPlateforme()
 {
     // Under Wayland a program can neither raise itself for a second start nor
@@ -40,8 +48,50 @@ void preparerApplication(QApplication &application)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+namespace {
+
+// Heap memory the windows' creation will use, first written on a worker. On
+// a virtual machine the first write to each page of a process is slow, and
+// building the windows writes to several megabytes of new heap one page at a
+// time. The blocks go back to the heap, written, and the main thread's
+// allocations are carved from them. Only what start-up uses anyway is
+// reserved, so the peak of memory does not grow.
+void reserverTas()
+{
+#ifdef __GLIBC__
+    constexpr size_t k_reserve = size_t(4) << 20;
+    // Below the size at which an allocation gets pages of its own, so the
+    // blocks come from the heap, and kept there once freed instead of being
+    // handed back to the system.
+    constexpr size_t k_bloc = 64 * 1024;
+    mallopt(M_TRIM_THRESHOLD, int(2 * k_reserve));
+    TravailAvance::planifier(QStringLiteral("réserve du tas"), []() -> TravailAvance::Resultat {
+        const long page = sysconf(_SC_PAGESIZE);
+        std::vector<char *> blocs;
+        blocs.reserve(k_reserve / k_bloc);
+        for (size_t fait = 0; fait < k_reserve && page > 0; fait += k_bloc) {
+            auto *bloc = static_cast<char *>(std::malloc(k_bloc));
+            if (!bloc)
+                break;
+            // Written through volatile: stores to memory freed unread would
+            // otherwise be left out by the compiler.
+            for (size_t octet = 0; octet < k_bloc; octet += size_t(page))
+                static_cast<volatile char *>(bloc)[octet] = 0;
+            blocs.push_back(bloc);
+        }
+        // The last first: each joins the free space at the top of the heap.
+        for (auto it = blocs.rbegin(); it != blocs.rend(); ++it)
+            std::free(*it);
+        return {};
+    }, TravailAvance::Rang::EnTete);
+#endif
+}
+
+} // namespace
+
 void preparerEnAvance()
 {
+    reserverTas();
     // The first control that changes tells the accessibility bridge, which
     // first waits for a connection to the session bus (or for the attempt to
     // start one to fail): made here, the connection is shared and ready.
