@@ -10,15 +10,34 @@
 #include "core/TravailAvance.h"
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #include <unistd.h>
 #endif
 
+namespace {
+
+// The system's font configuration and font caches are read once per process,
+// some 7 ms that the first text measured would otherwise wait for. Reading
+// them needs nothing of Qt, so it starts before the application object, whose
+// making it overlaps, and ends before the windows are built: a font lookup
+// while it runs would read the whole configuration a second time.
+std::jthread &lectureDesPolices()
+{
+    static std::jthread lecture;
+    return lecture;
+}
+
+} // namespace
+
 void preparerPlateforme()
 {
+    lectureDesPolices() = std::jthread([] { FcInit(); });
     // Under Wayland a program can neither raise itself for a second start nor
     // see that it is minimised: prefer X11 when a display is there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -91,6 +110,8 @@ void reserverTas()
 
 void preparerEnAvance()
 {
+    if (lectureDesPolices().joinable())
+        lectureDesPolices().join();
     reserverTas();
     // The first control that changes tells the accessibility bridge, which
     // first waits for a connection to the session bus (or for the attempt to
