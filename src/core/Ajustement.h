@@ -15,9 +15,9 @@
 // even if the text still overflows). `tient` must hold at every size below
 // one at which it holds, as a text's fit does.
 // `estimer`, asked once the largest size has failed, guesses the answer
-// (from how far that size overflowed): the guess and the size next to it
-// are tried first. Any guess gives the same answer; a good one spares
-// measures.
+// (from how far that size overflowed): the guess, then sizes ever further
+// from it towards the answer, are tried before halving. Any guess gives the
+// same answer; a good one spares measures.
 int plusGrandeTailleQuiTient(int plusGrande, int plancher, const std::function<bool(int)> &tient,
                              const std::function<int()> &estimer = {});
 
