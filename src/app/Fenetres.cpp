@@ -154,7 +154,7 @@ void CreerFenetres(Services &services)
         Disposition::planifier(QLatin1String(entree.disposition));
     TFLecture::planifierImagesVides();
     for (const auto &entree : listeCreation()) {
-        const QString rtf = QStringLiteral(":/textes_riches/") + QLatin1String(entree.classe) + QStringLiteral(".rtf");
+        const QString rtf = VueTexteRiche::documentDe(QLatin1String(entree.classe));
         if (QFile::exists(rtf))
             VueTexteRiche::planifierFichier(rtf);
     }

@@ -22,7 +22,8 @@ const std::vector<EntreeCreation> &listeCreation();
 // Creates every window of the list, hidden, in order: the window's layout,
 // then its creation step. An error in a creation step is reported and start-up
 // goes on with the next window. Every window is registered by class name.
-// Layouts, cursors and rich texts are read ahead on other cores meanwhile.
+// Layouts, cursors, rich texts and the reading pages' canvases are made ready
+// on other cores meanwhile.
 void CreerFenetres(Services &services);
 // Destroys them again (tests build the program several times), after
 // dropping what was read ahead for them.

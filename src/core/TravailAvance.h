@@ -6,7 +6,8 @@
 #include <memory>
 
 // Work done ahead on the machine's other cores while the main thread builds
-// the windows: layouts and rich texts parsed, pictures decoded. Each
+// the windows: layouts and rich texts parsed, pictures decoded, new memory
+// touched. Each
 // result goes once to the one who asks for it. Asked for before a worker has
 // begun it, a task is withdrawn and the asker does the work itself, so the
 // main thread never waits behind work it does not need yet; asked for while a

@@ -44,7 +44,7 @@ void TFGuide::preparer()
     if (!wwDBRichEdit1)
         return;
     wwDBRichEdit1->setBarreVerticale(m_profil.barreVerticale);
-    wwDBRichEdit1->chargerFichier(QStringLiteral(":/textes_riches/") + classe() + QStringLiteral(".rtf"));
+    wwDBRichEdit1->chargerFichier(VueTexteRiche::documentDe(classe()));
     wwDBRichEdit1->setDetectionLiens(m_profil.liens);
     // After the links are found, so that nothing in a folder's name is taken
     // for one.

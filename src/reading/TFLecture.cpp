@@ -29,6 +29,9 @@ Q_LOGGING_CATEGORY(lcLecture, "lecon.lecture", QtInfoMsg)
 
 namespace {
 
+// The white work area the items are shown in.
+constexpr QLatin1String k_zone("ScrollBox");
+
 constexpr int k_delaiAffichage = 500;
 
 struct Duree
@@ -55,7 +58,7 @@ static_assert(k_durees[k_entreeUneSeconde].ms == 1000);
 TFLecture::TFLecture(Services &services, const VarianteLecture &variante)
     : Page(services, QLatin1String(variante.classe)), m_variante(variante)
 {
-    m_zone = controle<QFrame>(QStringLiteral("ScrollBox"));
+    m_zone = controle<QFrame>(k_zone);
     m_labelTexte = controle<QLabel>(QStringLiteral("labelTexte"));
     m_labelTexteCalcul = controle<Etiquette>(QStringLiteral("LabelTexteCalcul"));
     m_labelCompteEnc = controle<QLabel>(QStringLiteral("labelCompteEnc"));
@@ -130,7 +133,7 @@ void TFLecture::planifierImagesVides()
             continue;
         const char *classe = v->classe;
         TravailAvance::planifier(cleImageVide(classe), [classe]() -> TravailAvance::Resultat {
-            const QSize taille = Disposition::tailleLue(QLatin1String(classe), QStringLiteral("ScrollBox"));
+            const QSize taille = Disposition::tailleLue(QLatin1String(classe), k_zone);
             return taille.isValid() ? std::make_shared<QImage>(toileBlanche(taille)) : nullptr;
         });
     }

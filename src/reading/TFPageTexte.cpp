@@ -14,11 +14,6 @@ TFPageTexte::TFPageTexte(Services &services, const QString &classe)
         connect(b, &QAbstractButton::clicked, this, &TFPageTexte::btnRecommandationsGeneralesClick);
 }
 
-QString TFPageTexte::documentDe(const QString &classe)
-{
-    return QStringLiteral(":/textes_riches/") + classe + QStringLiteral(".rtf");
-}
-
 QString TFPageTexte::titreCreation() const
 {
     return u' ' + services().TitrePage31 + QStringLiteral(", texte ");
@@ -30,7 +25,7 @@ void TFPageTexte::preparer()
     if (wwDBRichEdit1) {
         wwDBRichEdit1->setBarreVerticale(true);
         wwDBRichEdit1->setDetectionLiens(false);
-        wwDBRichEdit1->chargerFichier(documentDe(classe()));
+        wwDBRichEdit1->chargerFichier(VueTexteRiche::documentDe(classe()));
     }
 }
 

@@ -17,9 +17,6 @@ public:
 
     VueTexteRiche *wwDBRichEdit1 = nullptr;
 
-    // The carried document of a text page, by class name.
-    static QString documentDe(const QString &classe);
-
     void btnRecommandationsGeneralesClick();
 
 protected:

@@ -124,6 +124,11 @@ void VueTexteRiche::adopter(const QTextDocument &lu)
     afficherDepuisLeDebut();
 }
 
+QString VueTexteRiche::documentDe(const QString &classe)
+{
+    return QStringLiteral(":/textes_riches/") + classe + QStringLiteral(".rtf");
+}
+
 void VueTexteRiche::planifierFichier(const QString &chemin)
 {
     QThread *interface = QThread::currentThread();

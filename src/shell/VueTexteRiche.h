@@ -24,6 +24,8 @@ public:
     // Reads the file into a document on another core, for the first view
     // that loads it.
     static void planifierFichier(const QString &chemin);
+    // The rich text a page carries, under its class name.
+    static QString documentDe(const QString &classe);
 
     // The vertical scroll bar, shown only while the text is longer than the view.
     void setBarreVerticale(bool barre);
