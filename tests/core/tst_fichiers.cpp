@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "DroitsOrdinaires.h"
@@ -24,6 +27,7 @@ struct DisqueEssai
     qint64 place = -1;
     int coupees = 0;  // writes cut short
     int refusees = 0; // writes refused
+    bool tuer = false; // the process ends at its first write, as a killed save
 };
 DisqueEssai s_disque;
 
@@ -69,6 +73,8 @@ const QByteArray k_nouveau("-90\r\n250\r\n16744448\r\n255\r\n16777215\r\n");
 // real write is the 64-bit one, which this does not replace.
 extern "C" ssize_t pwrite(int fd, const void *octets, size_t taille, off_t position)
 {
+    if (s_disque.tuer)
+        ::_exit(0);
     if (s_disque.place >= 0) {
         struct stat etat {};
         if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
@@ -107,6 +113,9 @@ private slots:
     void ecrireFichierAtomique();
     void ecrireEchoue_data();
     void ecrireEchoue();
+    void nettoyageNeRetireQueNosTemporaires_data();
+    void nettoyageNeRetireQueNosTemporaires();
+    void sauvegardeTueeRetireeParLaSuivante();
     void dossierFermeDisquePlein_data();
     void dossierFermeDisquePlein();
 };
@@ -252,6 +261,95 @@ void TestFichiers::ecrireEchoue()
     }
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"dossier"});
+}
+
+void TestFichiers::nettoyageNeRetireQueNosTemporaires_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("garde");
+
+    // The teacher's own copies, whatever their shape: the clean-up cannot
+    // tell "param.ini.sauve1" from a temporary file of older versions
+    // ("param.ini." and six letters or digits), so it takes neither.
+    for (const char *nom : {"param.ini.backup", "param.ini.ancien", "param.ini.sauve1", "param.ini.123456",
+                            "param.ini.aB3dE9", "param.ini.bak", "param.ini.tmp", "param.ini~", "param.ini.old.tmp"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << true;
+    // Close to ours, but not ours.
+    for (const char *nom : {"param.ini.~lecon-aB3dE9", "param.ini.~lecon-aB3dE.tmp", "param.ini.~lecon-aB3dE9x.tmp",
+                            "param.ini.~lecon-aB-dE9.tmp", "param.ini.~LECON-aB3dE9.tmp", "param.ini.lecon-aB3dE9.tmp",
+                            "autre.ini.~lecon-aB3dE9.tmp", "xparam.ini.~lecon-aB3dE9.tmp", "param.ini.~lecon-aB3dE9.tmp~"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << true;
+    QTest::newRow("accent") << QStringLiteral("param.ini.~lecon-éB3dE9.tmp") << true;
+    // A save's temporary file that nobody holds: left by a killed save.
+    QTest::newRow("notre temporaire") << QStringLiteral("param.ini.~lecon-aB3dE9.tmp") << false;
+}
+
+void TestFichiers::nettoyageNeRetireQueNosTemporaires()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, garde);
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    QVERIFY(ecrire(dossier.filePath(nom), "les réglages de la classe\r\n"));
+
+    QCOMPARE(erreurEcriture(chemin, k_nouveau), QString());
+    QCOMPARE(contenu(chemin), k_nouveau);
+    QStringList attendus{"param.ini"};
+    if (garde)
+        attendus << nom;
+    attendus.sort();
+    QCOMPARE(tout(dossier.path()), attendus);
+    if (garde)
+        QCOMPARE(contenu(dossier.filePath(nom)), QByteArray("les réglages de la classe\r\n"));
+}
+
+void TestFichiers::sauvegardeTueeRetireeParLaSuivante()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    QVERIFY(ecrire(chemin + ".sauve1", k_ancien));
+
+    // A save that ends while it writes its temporary file.
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        s_disque.tuer = true;
+        try {
+            ::ecrireFichierAtomique(chemin, k_nouveau);
+        } catch (...) {
+        }
+        ::_exit(1); // the write was never reached
+    }
+    int etat = 0;
+    QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), 0);
+    QStringList laisses = tout(dossier.path());
+    laisses.removeOne("param.ini");
+    laisses.removeOne("param.ini.sauve1");
+    QCOMPARE(laisses.size(), 1);
+    const QString reste = dossier.filePath(laisses.first());
+    QCOMPARE(contenu(chemin), k_ancien);
+
+    // While another save holds it, it is that save's: kept.
+    const int fd = ::open(QFile::encodeName(reste).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    {
+        const auto fermer = qScopeGuard([&] { ::close(fd); });
+        QVERIFY(::flock(fd, LOCK_EX) == 0);
+        QCOMPARE(erreurEcriture(chemin, "1\r\n"), QString());
+        QCOMPARE(contenu(chemin), QByteArray("1\r\n"));
+        QVERIFY(QFile::exists(reste));
+    }
+
+    // Nobody holds it any more: the next save removes it, and only it.
+    QCOMPARE(erreurEcriture(chemin, k_nouveau), QString());
+    QCOMPARE(contenu(chemin), k_nouveau);
+    QCOMPARE(tout(dossier.path()), (QStringList{"param.ini", "param.ini.sauve1"}));
+    QCOMPARE(contenu(chemin + ".sauve1"), k_ancien);
 }
 
 void TestFichiers::dossierFermeDisquePlein_data()
