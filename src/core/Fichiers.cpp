@@ -246,25 +246,41 @@ ErreurExecution erreurEcriture(int numero)
     return numero != 0 ? erreurDepuisErrno(numero) : ErreurExecution::disquePlein();
 }
 
-// A temporary file of ours: the target's name, a dot and six letters or digits.
-bool nomTemporaire(const QString &nom, const QString &base)
+// The temporary file of a save: the target's name, then a mark that nobody
+// types by hand, six letters or digits (the save's own) and ".tmp". Made and
+// recognised by these alone, so that the clean-up never takes a teacher's
+// copy beside the file ("param.ini.sauve1", "param.ini.backup").
+constexpr QLatin1String k_marqueTemporaire(".~lecon-");
+constexpr QLatin1String k_finTemporaire(".tmp");
+constexpr char k_signesTemporaire[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype k_nombreSignes = 6;
+
+QString nomTemporaire(const QString &base, const QString &signes)
 {
-    if (nom.size() != base.size() + 7 || !nom.startsWith(base) || nom.at(base.size()) != u'.')
+    return base + k_marqueTemporaire + signes + k_finTemporaire;
+}
+
+bool estNomTemporaire(const QString &nom, const QString &base)
+{
+    const qsizetype debut = base.size() + k_marqueTemporaire.size();
+    if (nom.size() != debut + k_nombreSignes + k_finTemporaire.size())
         return false;
-    for (qsizetype i = base.size() + 1; i < nom.size(); ++i)
-        if (!(nom.at(i).isLetterOrNumber() && nom.at(i).unicode() < 0x80))
+    const QString signes = nom.mid(debut, k_nombreSignes);
+    for (const QChar c : signes)
+        if (!QLatin1String(k_signesTemporaire).contains(c))
             return false;
-    return true;
+    return nom == nomTemporaire(base, signes);
 }
 
 // A save holds a lock on its temporary file until the rename: one that
-// nobody holds was left by a save that was killed, and is removed.
+// nobody holds was left by a save that was killed, and is removed. Files of
+// older versions ("param.ini." and six letters or digits) are left: they
+// cannot be told from a teacher's.
 void nettoyerTemporaires(const QString &dossier, const QString &base)
 {
-    const QStringList noms =
-        QDir(dossier).entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::System | QDir::Hidden);
+    const QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::System | QDir::Hidden);
     for (const QString &nom : noms) {
-        if (!nomTemporaire(nom, base))
+        if (!estNomTemporaire(nom, base))
             continue;
         const QByteArray chemin = QFile::encodeName(dossier + u'/' + nom);
         const Descripteur d(::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -284,11 +300,13 @@ void nettoyerTemporaires(const QString &dossier, const QString &base)
 // Returns -1 with errno set when the folder does not let it be made.
 int creerTemporaire(const QString &cible, mode_t mode, QByteArray &chemin)
 {
-    static constexpr char k_signes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo info(cible);
     for (int essai = 0; essai < 100; ++essai) {
-        chemin = QFile::encodeName(cible) + '.';
-        for (int i = 0; i < 6; ++i)
-            chemin += k_signes[QRandomGenerator::global()->bounded(int(sizeof k_signes) - 1)];
+        QString signes;
+        for (qsizetype i = 0; i < k_nombreSignes; ++i)
+            signes += QLatin1Char(
+                k_signesTemporaire[QRandomGenerator::global()->bounded(int(sizeof k_signesTemporaire) - 1)]);
+        chemin = QFile::encodeName(info.absolutePath() + u'/' + nomTemporaire(info.fileName(), signes));
         const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST)

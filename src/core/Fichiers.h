@@ -65,6 +65,7 @@ void definirAvertissementTroncature(std::function<void(const QString &chemin)> a
 // must be a regular one (or none yet); anything else, or a file without any
 // write permission, is refused. Where its folder allows, a temporary file
 // beside it is renamed over it once fully written (a save killed on the way
-// leaves that file, which the next save removes); where the folder takes no
-// new file but the file itself is writable, it is rewritten in place.
+// leaves that file, which the next save removes; nothing else beside the
+// file is ever removed); where the folder takes no new file but the file
+// itself is writable, it is rewritten in place.
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu);

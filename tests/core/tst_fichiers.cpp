@@ -3,8 +3,99 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "DroitsOrdinaires.h"
+
+namespace {
+
+// A disk that fills up, for the writes of the code under test: while `place`
+// is not negative, files may grow by that many bytes in all; a write that
+// needs more is cut short at the last byte that fits, and the next one is
+// refused with ENOSPC, as a real full disk answers. Overwriting bytes that a
+// file already has takes no room.
+struct DisqueEssai
+{
+    qint64 place = -1;
+    int coupees = 0;  // writes cut short
+    int refusees = 0; // writes refused
+    bool tuer = false; // the process ends at its first write, as a killed save
+};
+DisqueEssai s_disque;
+
+// Puts the disk back as a real one however the test ends.
+struct DisqueRendu
+{
+    ~DisqueRendu() { s_disque = DisqueEssai(); }
+};
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<illisible>");
+}
+
+bool ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
+}
+
+QString erreurEcriture(const QString &chemin, const QByteArray &octets)
+{
+    try {
+        ::ecrireFichierAtomique(chemin, octets);
+    } catch (const ErreurExecution &erreur) {
+        return erreur.message();
+    }
+    return {};
+}
+
+QStringList tout(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const QByteArray k_ancien("0\r\n0\r\n0\r\n");
+const QByteArray k_nouveau("-90\r\n250\r\n16744448\r\n255\r\n16777215\r\n");
+
+} // namespace
+
+// Every positioned write of the program goes through the pretend disk; the
+// real write is the 64-bit one, which this does not replace.
+extern "C" ssize_t pwrite(int fd, const void *octets, size_t taille, off_t position)
+{
+    if (s_disque.tuer)
+        ::_exit(0);
+    if (s_disque.place >= 0) {
+        struct stat etat {};
+        if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+            const off_t limite = etat.st_size + off_t(s_disque.place);
+            if (off_t(position + off_t(taille)) > limite) {
+                if (position >= limite) {
+                    ++s_disque.refusees;
+                    errno = ENOSPC;
+                    return -1;
+                }
+                taille = size_t(limite - position);
+                ++s_disque.coupees;
+            }
+            const ssize_t n = ::pwrite64(fd, octets, taille, position);
+            if (n > 0 && position + n > etat.st_size)
+                s_disque.place -= position + n - qMax<off_t>(position, etat.st_size);
+            return n;
+        }
+    }
+    return ::pwrite64(fd, octets, taille, position);
+}
 
 class TestFichiers : public QObject
 {
@@ -22,6 +113,11 @@ private slots:
     void ecrireFichierAtomique();
     void ecrireEchoue_data();
     void ecrireEchoue();
+    void nettoyageNeRetireQueNosTemporaires_data();
+    void nettoyageNeRetireQueNosTemporaires();
+    void sauvegardeTueeRetireeParLaSuivante();
+    void dossierFermeDisquePlein_data();
+    void dossierFermeDisquePlein();
 };
 
 void TestFichiers::decoderWindows1252_data()
@@ -165,6 +261,133 @@ void TestFichiers::ecrireEchoue()
     }
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"dossier"});
+}
+
+void TestFichiers::nettoyageNeRetireQueNosTemporaires_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("garde");
+
+    // The teacher's own copies, whatever their shape: the clean-up cannot
+    // tell "param.ini.sauve1" from a temporary file of older versions
+    // ("param.ini." and six letters or digits), so it takes neither.
+    for (const char *nom : {"param.ini.backup", "param.ini.ancien", "param.ini.sauve1", "param.ini.123456",
+                            "param.ini.aB3dE9", "param.ini.bak", "param.ini.tmp", "param.ini~", "param.ini.old.tmp"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << true;
+    // Close to ours, but not ours.
+    for (const char *nom : {"param.ini.~lecon-aB3dE9", "param.ini.~lecon-aB3dE.tmp", "param.ini.~lecon-aB3dE9x.tmp",
+                            "param.ini.~lecon-aB-dE9.tmp", "param.ini.~LECON-aB3dE9.tmp", "param.ini.lecon-aB3dE9.tmp",
+                            "autre.ini.~lecon-aB3dE9.tmp", "xparam.ini.~lecon-aB3dE9.tmp", "param.ini.~lecon-aB3dE9.tmp~"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << true;
+    QTest::newRow("accent") << QStringLiteral("param.ini.~lecon-éB3dE9.tmp") << true;
+    // A save's temporary file that nobody holds: left by a killed save.
+    QTest::newRow("notre temporaire") << QStringLiteral("param.ini.~lecon-aB3dE9.tmp") << false;
+}
+
+void TestFichiers::nettoyageNeRetireQueNosTemporaires()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, garde);
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    QVERIFY(ecrire(dossier.filePath(nom), "les réglages de la classe\r\n"));
+
+    QCOMPARE(erreurEcriture(chemin, k_nouveau), QString());
+    QCOMPARE(contenu(chemin), k_nouveau);
+    QStringList attendus{"param.ini"};
+    if (garde)
+        attendus << nom;
+    attendus.sort();
+    QCOMPARE(tout(dossier.path()), attendus);
+    if (garde)
+        QCOMPARE(contenu(dossier.filePath(nom)), QByteArray("les réglages de la classe\r\n"));
+}
+
+void TestFichiers::sauvegardeTueeRetireeParLaSuivante()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    QVERIFY(ecrire(chemin + ".sauve1", k_ancien));
+
+    // A save that ends while it writes its temporary file.
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        s_disque.tuer = true;
+        try {
+            ::ecrireFichierAtomique(chemin, k_nouveau);
+        } catch (...) {
+        }
+        ::_exit(1); // the write was never reached
+    }
+    int etat = 0;
+    QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+    QVERIFY(WIFEXITED(etat));
+    QCOMPARE(WEXITSTATUS(etat), 0);
+    QStringList laisses = tout(dossier.path());
+    laisses.removeOne("param.ini");
+    laisses.removeOne("param.ini.sauve1");
+    QCOMPARE(laisses.size(), 1);
+    const QString reste = dossier.filePath(laisses.first());
+    QCOMPARE(contenu(chemin), k_ancien);
+
+    // While another save holds it, it is that save's: kept.
+    const int fd = ::open(QFile::encodeName(reste).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    {
+        const auto fermer = qScopeGuard([&] { ::close(fd); });
+        QVERIFY(::flock(fd, LOCK_EX) == 0);
+        QCOMPARE(erreurEcriture(chemin, "1\r\n"), QString());
+        QCOMPARE(contenu(chemin), QByteArray("1\r\n"));
+        QVERIFY(QFile::exists(reste));
+    }
+
+    // Nobody holds it any more: the next save removes it, and only it.
+    QCOMPARE(erreurEcriture(chemin, k_nouveau), QString());
+    QCOMPARE(contenu(chemin), k_nouveau);
+    QCOMPARE(tout(dossier.path()), (QStringList{"param.ini", "param.ini.sauve1"}));
+    QCOMPARE(contenu(chemin + ".sauve1"), k_ancien);
+}
+
+void TestFichiers::dossierFermeDisquePlein_data()
+{
+    // Bytes the disk still takes: the new content needs 26 more than the old.
+    QTest::addColumn<qint64>("place");
+    QTest::newRow("aucune") << qint64(0);
+    QTest::newRow("quatre octets") << qint64(4);
+    QTest::newRow("un octet de moins qu'il ne faut") << qint64(25);
+}
+
+void TestFichiers::dossierFermeDisquePlein()
+{
+    QFETCH(qint64, place);
+    QCOMPARE(k_nouveau.size() - k_ancien.size(), 26);
+
+    // A folder that takes no new file around a file open to writing: the
+    // file is rewritten where it is.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
+    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    QString erreur;
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        const DisqueRendu rendu;
+        s_disque.place = place;
+        erreur = erreurEcriture(chemin, k_nouveau);
+        // The write was reached and the disk filled up on the way.
+        QCOMPARE(s_disque.refusees, 1);
+        QCOMPARE(s_disque.coupees, place > 0 ? 1 : 0);
+    }
+    QCOMPARE(erreur, QStringLiteral("Disque plein"));
+    // Back to what it was: neither grown nor half written.
+    QCOMPARE(contenu(chemin), k_ancien);
+    QCOMPARE(tout(dossier.path()), QStringList{"param.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

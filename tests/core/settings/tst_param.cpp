@@ -428,20 +428,22 @@ void TestParam::temporairesAbandonnesSupprimes()
     const QString chemin = dossier.filePath("param.ini");
     QVERIFY(ecrire(chemin, k_defauts));
     // Left by saves killed between writing and renaming.
-    QVERIFY(ecrire(chemin + ".aB3dE9", "0\r\n0\r\n"));
-    QVERIFY(ecrire(chemin + ".ZZZZZZ", ""));
+    QVERIFY(ecrire(chemin + ".~lecon-aB3dE9.tmp", "0\r\n0\r\n"));
+    QVERIFY(ecrire(chemin + ".~lecon-ZZZZZZ.tmp", ""));
     // Someone else's, or a save going on now: kept.
-    const QStringList gardes{"param.ini.bak", "param.ini.abcdefg", "autre.ini.aB3dE9", "param.ini.vIvAnT"};
+    const QStringList gardes{"param.ini.bak", "param.ini.abcdefg", "param.ini.aB3dE9", "autre.ini.~lecon-aB3dE9.tmp",
+                             "param.ini.~lecon-vIvAnT.tmp"};
     for (const QString &nom : gardes)
         QVERIFY(ecrire(dossier.filePath(nom), "x"));
-    const int enCours = ::open(QFile::encodeName(dossier.filePath("param.ini.vIvAnT")).constData(), O_RDONLY);
+    const int enCours =
+        ::open(QFile::encodeName(dossier.filePath("param.ini.~lecon-vIvAnT.tmp")).constData(), O_RDONLY);
     QVERIFY(enCours >= 0);
     const auto fermer = qScopeGuard([&] { ::close(enCours); });
     QVERIFY(::flock(enCours, LOCK_EX) == 0);
-    QVERIFY(QFile::link(dossier.filePath("param.ini.bak"), chemin + ".lIeN00"));
+    QVERIFY(QFile::link(dossier.filePath("param.ini.bak"), chemin + ".~lecon-lIeN00.tmp"));
 
     QCOMPARE(ecrireParam(dossier.path(), 1, 2, 3, 4), QString());
-    QStringList attendus = gardes + QStringList{"param.ini", "param.ini.lIeN00"};
+    QStringList attendus = gardes + QStringList{"param.ini", "param.ini.~lecon-lIeN00.tmp"};
     attendus.sort();
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                                             QDir::Name),
