@@ -205,6 +205,8 @@ private slots:
     void ctrlRelacheEnCoursDeTrait();
     void premierAppuiApresChangement_data();
     void premierAppuiApresChangement();
+    void effacerGardeLOutil_data();
+    void effacerGardeLOutil();
     void clicheDUnControleCache();
     void reouverture_data();
     void reouverture();
@@ -608,6 +610,60 @@ void TestOutilsTNI::premierAppuiApresChangement()
     QTest::mouseMove(banc.imageTNI(), Blanc + QPoint(20, 0));
     QTest::mouseRelease(banc.imageTNI(), Qt::LeftButton, {}, Blanc + QPoint(20, 0));
     QCOMPARE(epaisseurEnColonne(page, banc.outils->dessin(), Blanc.x() + 10), 15);
+}
+
+void TestOutilsTNI::effacerGardeLOutil_data()
+{
+    QTest::addColumn<QString>("outil");
+    QTest::addColumn<QString>("largeur");
+    QTest::addColumn<QPoint>("ou");
+    QTest::addColumn<TCouleur>("attendu");
+    QTest::addColumn<int>("epaisseur");
+    QTest::addColumn<int>("pixelsAppui");
+
+    const auto rangee = [](const char *nom, const char *outil, const char *largeur, QPoint ou, TCouleur attendu,
+                           int epaisseur, int pixelsAppui) {
+        QTest::newRow(nom) << QString::fromLatin1(outil) << QString::fromLatin1(largeur) << ou << attendu
+                           << epaisseur << pixelsAppui;
+    };
+    rangee("stylo rouge", "btnCoul1", "btnEp3", Blanc, 0x0000FF, 15, 1);
+    rangee("stylo blanc sur texte rouge", "btnCoul8", "btnEp2", Rouge, 0xFFFFFF, 10, 1);
+    rangee("surligneur jaune sur blanc", "btnSurligne6", "btnep4", Blanc, 0x00FFFF, 30, 1);
+    // The highlighter lets black text show through.
+    rangee("surligneur jaune sur noir", "btnSurligne6", "btnEp3", Noir, 0x000000, 0, 0);
+    rangee("surligneur bleu clair sur blanc", "btnSurligne5", "btnEp5", Blanc, 0xFFD5F1, 40, 1);
+    // The eraser stays the eraser: on the cleared picture it changes nothing.
+    rangee("gomme", "btnGommer", "btnEp3", Blanc, 0xFFFFFF, 0, 0);
+}
+
+// "effacer" takes the drawing away and nothing else: the next stroke is
+// drawn with the tool, colour and width chosen before it (its press with a
+// 1-pixel pen, as after any new picture).
+void TestOutilsTNI::effacerGardeLOutil()
+{
+    QFETCH(QString, outil);
+    QFETCH(QString, largeur);
+    QFETCH(QPoint, ou);
+    QFETCH(int, epaisseur);
+    QFETCH(int, pixelsAppui);
+    Banc banc;
+    banc.ouvrir();
+    banc.cliquer(qPrintable(outil));
+    banc.cliquer(qPrintable(largeur));
+    banc.tracer({QPoint(5, 110), QPoint(4 * Bande - 5, 110)});
+
+    banc.cliquer("btnEffacerDessin");
+    const QImage fond = banc.outils->ImageFond;
+    QCOMPARE(banc.outils->dessin(), fond);
+
+    QTest::mousePress(banc.imageTNI(), Qt::LeftButton, {}, ou - QPoint(20, 0));
+    QCOMPARE(pixelsDifferents(fond, banc.outils->dessin()), pixelsAppui);
+    QTest::mouseMove(banc.imageTNI(), ou + QPoint(20, 0));
+    QTest::mouseRelease(banc.imageTNI(), Qt::LeftButton, {}, ou + QPoint(20, 0));
+
+    const QImage dessin = banc.outils->dessin();
+    QTEST(couleurEn(dessin, ou), "attendu");
+    QCOMPARE(epaisseurEnColonne(fond, dessin, ou.x()), epaisseur);
 }
 
 void TestOutilsTNI::clicheDUnControleCache()
