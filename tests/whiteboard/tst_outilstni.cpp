@@ -1,6 +1,7 @@
 #include <QBackingStore>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "Outils.h"
@@ -208,6 +209,8 @@ private slots:
     void effacerGardeLOutil_data();
     void effacerGardeLOutil();
     void clicheDUnControleCache();
+    void clavierPendantLesOutils_data();
+    void clavierPendantLesOutils();
     void reouverture_data();
     void reouverture();
     void reinitialisation_data();
@@ -678,6 +681,44 @@ void TestOutilsTNI::clicheDUnControleCache()
     QCOMPARE(couleurEn(banc.outils->dessin(), Rouge), 0x408000);
     QCOMPARE(couleurEn(banc.outils->ImageFond, Blanc), 0xFFFFFF);
     QCOMPARE(banc.outils->ImageFond.size(), banc.scrollBox->size());
+}
+
+void TestOutilsTNI::clavierPendantLesOutils_data()
+{
+    QTest::addColumn<bool>("parLaReinitialisation");
+    QTest::newRow("fermés par btnEdit") << false;
+    QTest::newRow("fermés par la réinitialisation") << true;
+}
+
+// A text box of the work area that has the keyboard gets nothing while the
+// drawing covers it, and has the keyboard again when the tools close. The
+// keys come through the page's window, as the keyboard's do.
+void TestOutilsTNI::clavierPendantLesOutils()
+{
+    QFETCH(bool, parLaReinitialisation);
+    Banc banc;
+    auto *saisie = new QLineEdit(banc.scrollBox);
+    saisie->setGeometry(10, 10, 100, 24);
+    saisie->show();
+    saisie->setFocus();
+    QWindow *fenetre = banc.page->windowHandle();
+    QVERIFY(fenetre);
+    QTest::keyClick(fenetre, 'a');
+    QCOMPARE(saisie->text(), QStringLiteral("a"));
+
+    banc.ouvrir();
+    QTest::keyClick(fenetre, 'b');
+    QTest::keyClick(fenetre, Qt::Key_Tab);
+    QTest::keyClick(fenetre, 'c');
+    QCOMPARE(saisie->text(), QStringLiteral("a"));
+
+    if (parLaReinitialisation)
+        banc.outils->ReinitialiserOutilsTNI();
+    else
+        banc.ouvrir();
+    QVERIFY(!banc.outils->estOuvert());
+    QTest::keyClick(fenetre, 'd');
+    QCOMPARE(saisie->text(), QStringLiteral("ad"));
 }
 
 void TestOutilsTNI::reouverture_data()
