@@ -8,6 +8,7 @@
 #include "core/ListeItems.h"
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
+#include "shell/Compteur.h"
 #include "shell/Page.h"
 #include "shell/Services.h"
 
@@ -62,7 +63,7 @@ void EcouteParItem::ecouter(int index, bool compteur)
     m_indexMot = index;
     m_motCourant = Rogner(m_items.at(index));
     if (compteur && m_labelCompteEnc)
-        m_labelCompteEnc->setText(QString::number(index + 1));
+        ecrireCompteur(m_labelCompteEnc, index + 1);
     emit itemEcoute(m_motCourant);
     m_page.services().JouerSon(cheminSon(repertoireProgramme(), NomSonDictee(m_motCourant, m_regleItems)));
 }

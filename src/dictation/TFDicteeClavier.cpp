@@ -15,6 +15,7 @@
 
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
+#include "shell/Compteur.h"
 #include "shell/Fond.h"
 #include "shell/Minuteur.h"
 #include "shell/Services.h"
@@ -144,8 +145,8 @@ void TFDicteeClavier::ReinitialiserDictee()
     // Also what was typed while the last face showed: the restart is blank.
     m_memo->clear();
     m_btnValidation->setEnabled(true);
-    m_labelCompteEnc->setText(QStringLiteral("0"));
-    m_labelMax->setText(QString::number(NbMots()));
+    ecrireCompteur(m_labelCompteEnc, 0);
+    ecrireCompteur(m_labelMax, NbMots());
 }
 
 void TFDicteeClavier::btnEcouteClick()

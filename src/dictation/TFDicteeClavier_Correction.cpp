@@ -8,6 +8,7 @@
 #include "core/dictation/CaracteresDictee.h"
 #include "core/dictation/ReponseDictee.h"
 #include "shell/BoutonImage.h"
+#include "shell/Compteur.h"
 #include "shell/Minuteur.h"
 #include "shell/TFFinExercice.h"
 
@@ -41,7 +42,7 @@ void TFDicteeClavier::btnValidationClick()
         return;
     m_memo->clear();
     if (!m_variante.texteEntier)
-        m_labelCompteEnc->setText(QString::number(m_dictee.trouves()));
+        ecrireCompteur(m_labelCompteEnc, m_dictee.trouves());
 }
 
 void TFDicteeClavier::montrerVisage(bool juste)

@@ -9,6 +9,7 @@
 
 #include "shell/BoiteErreur.h"
 #include "shell/BoutonImage.h"
+#include "shell/Compteur.h"
 #include "shell/Fond.h"
 #include "shell/Registre.h"
 #include "shell/Services.h"
@@ -84,8 +85,8 @@ void TFDicteeManuscriteMAM::FormActivate()
 void TFDicteeManuscriteMAM::ReinitialiserDictee()
 {
     m_ecoute->reinitialiser();
-    m_labelCompteEnc->setText(QStringLiteral("0"));
-    m_labelMax->setText(QString::number(NbMots()));
+    ecrireCompteur(m_labelCompteEnc, 0);
+    ecrireCompteur(m_labelMax, NbMots());
 }
 
 int TFDicteeManuscriteMAM::IndexMot() const

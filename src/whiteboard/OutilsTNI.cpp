@@ -228,6 +228,7 @@ void OutilsTNI::btnEditClick()
         m_image->show();
         if (m_couvert) {
             m_image->setGeometry(m_couvert->geometry());
+            prendreLeClavier();
             m_couvert->hide();
         }
         // The pen cursor whatever the tool: the next tool click sets its own.
@@ -252,11 +253,28 @@ void OutilsTNI::garderSousBarreEtTitre()
     garderDessous(m_image, m_page->labelTitre);
 }
 
+void OutilsTNI::prendreLeClavier()
+{
+    // A hidden control keeps the keyboard when nothing else on the page takes
+    // it (the keyboard dictations' text box): the drawing takes it instead,
+    // so that what is typed goes nowhere while the work area is out of sight.
+    QWidget *focus = m_page->focusWidget();
+    if (!focus || !m_couvert->isAncestorOf(focus))
+        return;
+    m_focusCouvert = focus;
+    m_image->setFocus();
+}
+
 void OutilsTNI::fermerImage()
 {
+    const bool rendre = m_page->focusWidget() == m_image;
     m_image->hide();
     if (m_couvert)
         m_couvert->show();
+    // Typing goes on where it was left.
+    if (rendre && m_focusCouvert && m_focusCouvert->isVisible())
+        m_focusCouvert->setFocus();
+    m_focusCouvert = nullptr;
 }
 
 void OutilsTNI::PreparerImageTNI()

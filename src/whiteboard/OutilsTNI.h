@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include "core/Couleur.h"
@@ -87,6 +88,7 @@ private:
     void ImageTNIMouseMove(QMouseEvent *evenement);
     void dessinChange(const QRect &zone);
     void fermerImage();
+    void prendreLeClavier();
     void garderSousBarreEtTitre();
     BoutonCouleur *boutonEpaisseur(int largeur) const;
 
@@ -101,4 +103,6 @@ private:
     // picture comes with a fresh pen, as a new bitmap's canvas does.
     DessinTNI::Crayon m_crayon;
     QPoint m_position;
+    // The control of the work area that had the keyboard when the toolbar opened.
+    QPointer<QWidget> m_focusCouvert;
 };

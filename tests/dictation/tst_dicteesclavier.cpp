@@ -44,6 +44,8 @@ private slots:
     void defilement_data();
     void defilement();
     void clicheDuMemo();
+    void rienNeSeTapeOutilsOuverts_data();
+    void rienNeSeTapeOutilsOuverts();
 
 private:
     std::unique_ptr<ProgrammeTest> m_programme;
@@ -611,6 +613,47 @@ void TestDicteesClavier::clicheDuMemo()
         QCOMPARE(p->outils()->ImageFond.width(), 949);
         cliquer(p, "btnEdit");
         QVERIFY(visible(p, "ScrollBox"));
+    });
+}
+
+void TestDicteesClavier::rienNeSeTapeOutilsOuverts_data()
+{
+    QTest::addColumn<bool>("entiere");
+    QTest::newRow("mots") << false;
+    QTest::newRow("entiere") << true;
+}
+
+// While the drawing tools cover the text box, keys typed on the page do not
+// reach it; Enter still validates what was typed; once the tools close,
+// typing goes on in the box. The keys come through the page's window, as
+// the keyboard's do, to whichever control has the focus.
+void TestDicteesClavier::rienNeSeTapeOutilsOuverts()
+{
+    QFETCH(bool, entiere);
+    TFDicteeClavier *p = entiere ? static_cast<TFDicteeClavier *>(FDicteeMAM) : FDicteeM;
+    const auto clavier = [p](const QByteArray &touches) {
+        for (char c : touches)
+            QTest::keyClick(p->windowHandle(), c);
+    };
+    ouvrirClavier(p, "trois.txt", "texte.txt", [&] {
+        QVERIFY(p->windowHandle());
+        clavier("abc");
+        QCOMPARE(memo(p)->toPlainText(), QStringLiteral("abc"));
+
+        cliquer(p, "btnEdit");
+        QVERIFY(p->outils()->estOuvert());
+        clavier("xyz");
+        QCOMPARE(memo(p)->toPlainText(), QStringLiteral("abc"));
+        // Enter validates the hidden text, and adds no line break to it.
+        QTest::keyClick(p->windowHandle(), Qt::Key_Return);
+        QVERIFY(visible(p, "ImagePerdue"));
+        QCOMPARE(memo(p)->toPlainText(), QStringLiteral("abc"));
+        finDuVisage(p);
+
+        cliquer(p, "btnEdit");
+        QVERIFY(!p->outils()->estOuvert());
+        clavier("de");
+        QCOMPARE(memo(p)->toPlainText(), QStringLiteral("abcde"));
     });
 }
 

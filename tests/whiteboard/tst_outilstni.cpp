@@ -1,6 +1,7 @@
 #include <QBackingStore>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "Outils.h"
@@ -205,7 +206,11 @@ private slots:
     void ctrlRelacheEnCoursDeTrait();
     void premierAppuiApresChangement_data();
     void premierAppuiApresChangement();
+    void effacerGardeLOutil_data();
+    void effacerGardeLOutil();
     void clicheDUnControleCache();
+    void clavierPendantLesOutils_data();
+    void clavierPendantLesOutils();
     void reouverture_data();
     void reouverture();
     void reinitialisation_data();
@@ -610,6 +615,60 @@ void TestOutilsTNI::premierAppuiApresChangement()
     QCOMPARE(epaisseurEnColonne(page, banc.outils->dessin(), Blanc.x() + 10), 15);
 }
 
+void TestOutilsTNI::effacerGardeLOutil_data()
+{
+    QTest::addColumn<QString>("outil");
+    QTest::addColumn<QString>("largeur");
+    QTest::addColumn<QPoint>("ou");
+    QTest::addColumn<TCouleur>("attendu");
+    QTest::addColumn<int>("epaisseur");
+    QTest::addColumn<int>("pixelsAppui");
+
+    const auto rangee = [](const char *nom, const char *outil, const char *largeur, QPoint ou, TCouleur attendu,
+                           int epaisseur, int pixelsAppui) {
+        QTest::newRow(nom) << QString::fromLatin1(outil) << QString::fromLatin1(largeur) << ou << attendu
+                           << epaisseur << pixelsAppui;
+    };
+    rangee("stylo rouge", "btnCoul1", "btnEp3", Blanc, 0x0000FF, 15, 1);
+    rangee("stylo blanc sur texte rouge", "btnCoul8", "btnEp2", Rouge, 0xFFFFFF, 10, 1);
+    rangee("surligneur jaune sur blanc", "btnSurligne6", "btnep4", Blanc, 0x00FFFF, 30, 1);
+    // The highlighter lets black text show through.
+    rangee("surligneur jaune sur noir", "btnSurligne6", "btnEp3", Noir, 0x000000, 0, 0);
+    rangee("surligneur bleu clair sur blanc", "btnSurligne5", "btnEp5", Blanc, 0xFFD5F1, 40, 1);
+    // The eraser stays the eraser: on the cleared picture it changes nothing.
+    rangee("gomme", "btnGommer", "btnEp3", Blanc, 0xFFFFFF, 0, 0);
+}
+
+// "effacer" takes the drawing away and nothing else: the next stroke is
+// drawn with the tool, colour and width chosen before it (its press with a
+// 1-pixel pen, as after any new picture).
+void TestOutilsTNI::effacerGardeLOutil()
+{
+    QFETCH(QString, outil);
+    QFETCH(QString, largeur);
+    QFETCH(QPoint, ou);
+    QFETCH(int, epaisseur);
+    QFETCH(int, pixelsAppui);
+    Banc banc;
+    banc.ouvrir();
+    banc.cliquer(qPrintable(outil));
+    banc.cliquer(qPrintable(largeur));
+    banc.tracer({QPoint(5, 110), QPoint(4 * Bande - 5, 110)});
+
+    banc.cliquer("btnEffacerDessin");
+    const QImage fond = banc.outils->ImageFond;
+    QCOMPARE(banc.outils->dessin(), fond);
+
+    QTest::mousePress(banc.imageTNI(), Qt::LeftButton, {}, ou - QPoint(20, 0));
+    QCOMPARE(pixelsDifferents(fond, banc.outils->dessin()), pixelsAppui);
+    QTest::mouseMove(banc.imageTNI(), ou + QPoint(20, 0));
+    QTest::mouseRelease(banc.imageTNI(), Qt::LeftButton, {}, ou + QPoint(20, 0));
+
+    const QImage dessin = banc.outils->dessin();
+    QTEST(couleurEn(dessin, ou), "attendu");
+    QCOMPARE(epaisseurEnColonne(fond, dessin, ou.x()), epaisseur);
+}
+
 void TestOutilsTNI::clicheDUnControleCache()
 {
     Banc banc;
@@ -622,6 +681,44 @@ void TestOutilsTNI::clicheDUnControleCache()
     QCOMPARE(couleurEn(banc.outils->dessin(), Rouge), 0x408000);
     QCOMPARE(couleurEn(banc.outils->ImageFond, Blanc), 0xFFFFFF);
     QCOMPARE(banc.outils->ImageFond.size(), banc.scrollBox->size());
+}
+
+void TestOutilsTNI::clavierPendantLesOutils_data()
+{
+    QTest::addColumn<bool>("parLaReinitialisation");
+    QTest::newRow("fermés par btnEdit") << false;
+    QTest::newRow("fermés par la réinitialisation") << true;
+}
+
+// A text box of the work area that has the keyboard gets nothing while the
+// drawing covers it, and has the keyboard again when the tools close. The
+// keys come through the page's window, as the keyboard's do.
+void TestOutilsTNI::clavierPendantLesOutils()
+{
+    QFETCH(bool, parLaReinitialisation);
+    Banc banc;
+    auto *saisie = new QLineEdit(banc.scrollBox);
+    saisie->setGeometry(10, 10, 100, 24);
+    saisie->show();
+    saisie->setFocus();
+    QWindow *fenetre = banc.page->windowHandle();
+    QVERIFY(fenetre);
+    QTest::keyClick(fenetre, 'a');
+    QCOMPARE(saisie->text(), QStringLiteral("a"));
+
+    banc.ouvrir();
+    QTest::keyClick(fenetre, 'b');
+    QTest::keyClick(fenetre, Qt::Key_Tab);
+    QTest::keyClick(fenetre, 'c');
+    QCOMPARE(saisie->text(), QStringLiteral("a"));
+
+    if (parLaReinitialisation)
+        banc.outils->ReinitialiserOutilsTNI();
+    else
+        banc.ouvrir();
+    QVERIFY(!banc.outils->estOuvert());
+    QTest::keyClick(fenetre, 'd');
+    QCOMPARE(saisie->text(), QStringLiteral("ad"));
 }
 
 void TestOutilsTNI::reouverture_data()
