@@ -15,6 +15,21 @@
 
 #include "shell/InstanceUnique.h"
 
+namespace {
+// Every wait of this test ends by then, well before ctest's own limit: a
+// guard that breaks fails the checks with what the copies said, instead of
+// the whole test being stopped with nothing said.
+constexpr int k_tempsDuTestMs = 180000;
+
+// A wait that fails says what the copy said, read once the wait is over.
+#define VERIFIER_ATTENTE(attente, copie)                                                                              \
+    do {                                                                                                               \
+        const bool atteint_ = (attente);                                                                               \
+        QVERIFY2(atteint_, journal(copie));                                                                            \
+    } while (false)
+
+} // namespace
+
 // Starts of the real program, as separate processes.
 class TestInstance : public QObject
 {
@@ -45,7 +60,13 @@ private:
     bool attendreJournal(QProcess *p, const char *texte, int delaiMs = 15000);
     // The copy has passed the guard and shown its main page: it runs until told to quit.
     bool attendrePremierePage(QProcess *p) { return attendreJournal(p, "first paint of TFPagePrincipale"); }
+    bool attendreFin(QProcess *p, int delaiMs = 15000) { return p->waitForFinished(delai(delaiMs)); }
+    // A wait's own deadline, cut to what is left of the test's time.
+    int delai(int ms) const { return int(qBound(qint64(0), m_fin.remainingTime(), qint64(ms))); }
+    // What the copy said, for a failed check.
+    const char *journal(QProcess *p);
 
+    QDeadlineTimer m_fin;
     QTemporaryDir m_dossier;
     std::vector<std::unique_ptr<QProcess>> m_processus;
     QHash<QProcess *, QByteArray> m_journaux;
@@ -54,6 +75,16 @@ private:
 void TestInstance::initTestCase()
 {
     QVERIFY(QFile::exists(QStringLiteral(LECON_EXE)));
+    m_fin.setRemainingTime(k_tempsDuTestMs);
+}
+
+const char *TestInstance::journal(QProcess *p)
+{
+    QByteArray &texte = m_journaux[p];
+    texte += p->readAllStandardError();
+    if (m_fin.hasExpired() && !texte.startsWith("(no time"))
+        texte.prepend("(no time was left for this check)\n");
+    return texte.constData();
 }
 
 QString TestInstance::copierProgramme(const QString &sousDossier)
@@ -85,7 +116,7 @@ QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QS
     p->setProgram(programme);
     p->setArguments({QStringLiteral("un argument")});
     p->start();
-    p->waitForStarted();
+    p->waitForStarted(delai(10000));
     m_processus.push_back(std::move(p));
     return m_processus.back().get();
 }
@@ -100,13 +131,13 @@ bool TestInstance::attendreServeur(const QString &programme)
             return false;
         s.disconnectFromServer();
         return true;
-    }, 10000);
+    }, delai(10000));
 }
 
 bool TestInstance::attendreJournal(QProcess *p, const char *texte, int delaiMs)
 {
     QByteArray &journal = m_journaux[p];
-    const QDeadlineTimer limite(delaiMs);
+    const QDeadlineTimer limite(delai(delaiMs));
     for (;;) {
         journal += p->readAllStandardError();
         if (journal.contains(texte))
@@ -120,16 +151,16 @@ bool TestInstance::attendreJournal(QProcess *p, const char *texte, int delaiMs)
 bool TestInstance::attendreVerrou(const QString &programme)
 {
     const QString verrou = InstanceUnique(programme).cheminVerrou();
-    return QTest::qWaitFor([&] { return QFile::exists(verrou); }, 10000);
+    return QTest::qWaitFor([&] { return QFile::exists(verrou); }, delai(10000));
 }
 
 void TestInstance::secondeInstanceSeRetireEtLaPremiereReste()
 {
     const QString programme = copierProgramme(QStringLiteral("a"));
     QProcess *premiere = lancer(programme);
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendreServeur(programme), premiere);
     QProcess *seconde = lancer(programme);
-    QVERIFY(seconde->waitForFinished(10000));
+    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
     QCOMPARE(seconde->exitStatus(), QProcess::NormalExit);
     QCOMPARE(seconde->exitCode(), 0);
     QCOMPARE(premiere->state(), QProcess::Running);
@@ -139,10 +170,10 @@ void TestInstance::copieDansUnAutreDossierTourneSeule()
 {
     const QString a = copierProgramme(QStringLiteral("a"));
     const QString b = copierProgramme(QStringLiteral("b"));
-    lancer(a);
-    QVERIFY(attendreServeur(a));
+    QProcess *premiere = lancer(a);
+    VERIFIER_ATTENTE(attendreServeur(a), premiere);
     QProcess *autre = lancer(b);
-    QVERIFY(attendreServeur(b));
+    VERIFIER_ATTENTE(attendreServeur(b), autre);
     QCOMPARE(autre->state(), QProcess::Running);
 }
 
@@ -150,14 +181,15 @@ void TestInstance::socketAbandonneNeBloquePas()
 {
     const QString programme = copierProgramme(QStringLiteral("c"));
     QProcess *plantee = lancer(programme);
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendreServeur(programme), plantee);
     ::kill(pid_t(plantee->processId()), SIGKILL); // leaves its socket and lock behind
-    QVERIFY(plantee->waitForFinished(5000));
+    VERIFIER_ATTENTE(attendreFin(plantee, 5000), plantee);
     QProcess *suivante = lancer(programme);
-    QVERIFY2(attendreServeur(programme), "a start after a crash runs and listens");
+    // A start after a crash runs and listens.
+    VERIFIER_ATTENTE(attendreServeur(programme), suivante);
     QCOMPARE(suivante->state(), QProcess::Running);
     QProcess *encore = lancer(programme);
-    QVERIFY(encore->waitForFinished(10000));
+    VERIFIER_ATTENTE(attendreFin(encore), encore);
     QCOMPARE(encore->exitCode(), 0);
 }
 
@@ -189,9 +221,9 @@ void TestInstance::environnementSansEffet()
     QFETCH(QString, seconde);
     const QString programme = copierProgramme(QStringLiteral("env"));
     QProcess *p1 = lancer(programme, {{variable, premiere}});
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendreServeur(programme), p1);
     QProcess *p2 = lancer(programme, {{variable, seconde}});
-    QVERIFY(p2->waitForFinished(15000));
+    VERIFIER_ATTENTE(attendreFin(p2), p2);
     QCOMPARE(p2->exitCode(), 0);
     QCOMPARE(p1->state(), QProcess::Running);
 }
@@ -204,14 +236,14 @@ void TestInstance::socketPrisParUnDossier()
     QVERIFY(!socket.isEmpty());
     QVERIFY(QDir().mkpath(socket + QStringLiteral("/dedans")));
     QProcess *p1 = lancer(programme);
-    QVERIFY(attendreVerrou(programme));
+    VERIFIER_ATTENTE(attendreVerrou(programme), p1);
     QProcess *p2 = lancer(programme);
     // It cannot reach the running copy, says so on screen and waits there.
-    QVERIFY2(attendreJournal(p2, "did not answer; this start says so", 30000), m_journaux[p2].constData());
+    VERIFIER_ATTENTE(attendreJournal(p2, "did not answer; this start says so", 30000), p2);
     QVERIFY(!m_journaux[p2].contains("first paint"));
     QCOMPARE(p1->state(), QProcess::Running);
     p1->kill();
-    p1->waitForFinished(5000);
+    attendreFin(p1, 5000);
     QDir(socket).removeRecursively();
 }
 
@@ -225,11 +257,11 @@ void TestInstance::demarragesSimultanes()
         return std::count_if(copies.begin(), copies.end(),
                              [](QProcess *p) { return p->state() == QProcess::NotRunning; });
     };
-    QTRY_COMPARE_WITH_TIMEOUT(finies(), 5, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(finies(), 5, delai(30000));
     // The last one has shown its main page: it runs until told to quit.
     QProcess *reste = *std::find_if(copies.begin(), copies.end(),
                                     [](QProcess *p) { return p->state() != QProcess::NotRunning; });
-    QVERIFY(attendrePremierePage(reste));
+    VERIFIER_ATTENTE(attendrePremierePage(reste), reste);
     for (QProcess *p : copies) {
         if (p == reste)
             QCOMPARE(p->state(), QProcess::Running);
@@ -254,9 +286,9 @@ void TestInstance::sansDossierPriveTourneEtLeDit()
     const QString programme = copierProgramme(QStringLiteral("sansgarde"));
     QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), ouvert.path()},
                                      {QStringLiteral("TMPDIR"), temporaire.path()}});
-    QVERIFY2(attendreJournal(p, "runs unguarded"), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendreJournal(p, "runs unguarded"), p);
     // It goes on running unguarded: past the guard, its main page is shown.
-    QVERIFY2(attendrePremierePage(p), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendrePremierePage(p), p);
     QCOMPARE(p->state(), QProcess::Running);
 }
 
@@ -302,10 +334,10 @@ void TestInstance::verrouPerimeRepris()
         QVERIFY(QDir().mkdir(verrou));
 
     QProcess *premiere = lancer(programme);
-    QVERIFY2(attendrePremierePage(premiere), m_journaux[premiere].constData());
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendrePremierePage(premiere), premiere);
+    VERIFIER_ATTENTE(attendreServeur(programme), premiere);
     QProcess *seconde = lancer(programme);
-    QVERIFY(seconde->waitForFinished(15000));
+    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
     QCOMPARE(seconde->exitCode(), 0);
     QCOMPARE(premiere->state(), QProcess::Running);
     // A link is never followed: what it led to is as it was.
@@ -327,8 +359,8 @@ void TestInstance::dossierPleinALaPlaceDuVerrou()
     QVERIFY(QDir().mkpath(verrou + QStringLiteral("/dedans")));
     const auto nettoyer = qScopeGuard([&] { QDir(verrou).removeRecursively(); });
     QProcess *p = lancer(programme);
-    QVERIFY2(attendreJournal(p, "runs unguarded"), m_journaux[p].constData());
-    QVERIFY2(attendrePremierePage(p), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendreJournal(p, "runs unguarded"), p);
+    VERIFIER_ATTENTE(attendrePremierePage(p), p);
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(QFileInfo::exists(verrou + QStringLiteral("/dedans")));
 }
@@ -343,7 +375,7 @@ void TestInstance::copieQuiNeRepondPasLeDitALEcran()
     const auto fermer = qScopeGuard([fd] { ::close(fd); });
     QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
     QProcess *p = lancer(programme);
-    QVERIFY2(attendreJournal(p, "did not answer; this start says so", 30000), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendreJournal(p, "did not answer; this start says so", 30000), p);
     // The message box waits for the teacher: the start has not ended, and
     // has shown nothing of the lesson.
     QCOMPARE(p->state(), QProcess::Running);
