@@ -68,7 +68,7 @@ QString InstanceUnique::dossierPrive()
 }
 
 InstanceUnique::InstanceUnique(const QString &cheminProgramme, QObject *parent)
-    : QObject(parent), m_dossier(dossierPrive())
+    : QObject(parent), m_dossier(dossierPrive()), m_reponseMs(reponseMs)
 {
     QFileInfo info(cheminProgramme);
     const QString chemin = (info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()).toLower();
@@ -222,9 +222,9 @@ bool InstanceUnique::envoyer(const QStringList &arguments)
     socket.flush();
     // The running copy answers once it has taken the list and raised itself.
     bool reponse = false;
-    const QDeadlineTimer limiteReponse(reponseMs);
+    const QDeadlineTimer limiteReponse(m_reponseMs);
     while (!reponse && socket.state() == QLocalSocket::ConnectedState && !limiteReponse.hasExpired()) {
-        socket.waitForReadyRead(attenteMs);
+        socket.waitForReadyRead(int(qMin<qint64>(attenteMs, limiteReponse.remainingTime())));
         reponse = socket.bytesAvailable() > 0;
     }
     socket.disconnectFromServer();

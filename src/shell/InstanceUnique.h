@@ -40,6 +40,10 @@ public:
     QString cheminServeur() const;
     QString cheminVerrou() const;
 
+    // How long a second start waits for the running copy's answer once it
+    // is connected (tests wait less than a slow machine needs).
+    void definirAttenteReponse(int ms) { m_reponseMs = ms; }
+
 signals:
     void argumentsRecus(const QStringList &arguments);
 
@@ -53,5 +57,6 @@ private:
     QString m_nom;
     QString m_dossier;
     int m_verrou = -1; // the locked file, for the whole run
+    int m_reponseMs;
     QLocalServer *m_serveur = nullptr;
 };

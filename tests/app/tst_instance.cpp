@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #include <memory>
 
+#include "shell/BoiteErreur.h"
 #include "shell/InstanceUnique.h"
 
 namespace {
@@ -30,7 +32,8 @@ constexpr int k_tempsDuTestMs = 180000;
 
 } // namespace
 
-// Starts of the real program, as separate processes.
+// Starts of the real program, as separate processes, and of the guard alone
+// in this process where a test plays the running copy itself.
 class TestInstance : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,7 @@ private slots:
     void verrouPerimeRepris();
     void dossierPleinALaPlaceDuVerrou();
     void copieQuiNeRepondPasLeDitALEcran();
+    void copieQuiPrendSansRepondreLeDitALEcran();
     void cleanup();
 
 private:
@@ -380,6 +384,39 @@ void TestInstance::copieQuiNeRepondPasLeDitALEcran()
     // has shown nothing of the lesson.
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(!m_journaux[p].contains("first paint"));
+}
+
+void TestInstance::copieQuiPrendSansRepondreLeDitALEcran()
+{
+    // A copy that holds the lock and takes the connection, but never answers
+    // (hung once its windows were made). Played here by the test itself.
+    const QString programme = m_dossier.filePath(QStringLiteral("prend/lecon"));
+    InstanceUnique seconde(programme);
+    const QByteArray verrou = QFile::encodeName(seconde.cheminVerrou());
+    const auto nettoyer = qScopeGuard([&] { QFile::remove(seconde.cheminVerrou()); });
+    const int fd = ::open(verrou.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    const auto fermer = qScopeGuard([fd] { ::close(fd); });
+    QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    QLocalServer::removeServer(seconde.cheminServeur());
+    QLocalServer copie;
+    QVERIFY(copie.listen(seconde.cheminServeur()));
+
+    QStringList boites;
+    definirObservateurErreurs([&](const QString &texte) { boites.append(texte); });
+    const auto oublier = qScopeGuard([] { definirObservateurErreurs({}); });
+    seconde.definirAttenteReponse(300);
+    QVERIFY(seconde.confierAInstanceExistante({QStringLiteral("un argument")}));
+    // The copy had the arguments; the start that got no answer says so.
+    QVERIFY(copie.waitForNewConnection(delai(5000)));
+    QLocalSocket *connexion = copie.nextPendingConnection();
+    QVERIFY(connexion->bytesAvailable() > 0 || connexion->waitForReadyRead(delai(5000)));
+    QDataStream flux(connexion);
+    QStringList recus;
+    flux >> recus;
+    QCOMPARE(recus, QStringList{QStringLiteral("un argument")});
+    QCOMPARE(boites.size(), 1);
+    QVERIFY2(boites.first().contains(QStringLiteral("ne répond pas")), qPrintable(boites.first()));
 }
 
 void TestInstance::cleanup()
