@@ -87,9 +87,13 @@ InstanceUnique::~InstanceUnique()
     if (m_serveur)
         m_serveur->close();
     // The file stays: removing it could let a start that has just opened it
-    // and a later one each lock a file of its own.
-    if (m_verrou >= 0)
+    // and a later one each lock a file of its own. Emptied while still
+    // locked, it tells the next start that this copy ended normally.
+    if (m_verrou >= 0) {
+        if (::ftruncate(m_verrou, 0) != 0)
+            qCInfo(lcInstance) << "the instance lock could not be emptied:" << qt_error_string(errno);
         ::close(m_verrou);
+    }
 }
 
 QString InstanceUnique::cheminServeur() const
@@ -176,9 +180,12 @@ InstanceUnique::Verrou InstanceUnique::prendreVerrou()
             qCWarning(lcInstance) << "cannot lock" << chemin << ":" << qt_error_string(numero);
             return Verrou::Impossible;
         }
-        // Ours now: whatever the file held is stale. It is rewritten with this
-        // process's number for whoever looks; the lock holds without it.
-        if (etat.st_size > 0)
+        // Ours now: whatever the file held is stale. A copy that ends normally
+        // leaves it empty, so a process number still there is a copy's that
+        // was killed or crashed. It is rewritten with this process's number
+        // for whoever looks; the lock holds without it.
+        struct stat pris {};
+        if (::fstat(fd, &pris) == 0 && pris.st_size > 0)
             qCInfo(lcInstance) << "took over a stale instance lock:" << chemin;
         const QByteArray numero = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
         if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, numero.constData(), size_t(numero.size()), 0) != numero.size())

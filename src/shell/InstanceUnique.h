@@ -16,7 +16,8 @@ class QLocalServer;
 // drops the lock when its process ends, however it ends: a lock file that no
 // process holds (empty after a start killed at once, damaged, naming a process
 // long gone) is stale and taken over, and whatever else sits at its name (a
-// link, never followed, a pipe, an empty folder) is removed first.
+// link, never followed, a pipe, an empty folder) is removed first. A copy that
+// ends normally empties the file.
 class InstanceUnique : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +31,12 @@ constexpr int k_tempsDuTestMs = 180000;
         QVERIFY2(atteint_, journal(copie));                                                                            \
     } while (false)
 
+QStringList g_journalInstance;
+void retenirJournal(QtMsgType, const QMessageLogContext &contexte, const QString &message)
+{
+    if (contexte.category && QByteArray(contexte.category) == "lecon.instance")
+        g_journalInstance.append(message);
+}
 } // namespace
 
 // Starts of the real program, as separate processes, and of the guard alone
@@ -53,6 +60,8 @@ private slots:
     void dossierPleinALaPlaceDuVerrou();
     void copieQuiNeRepondPasLeDitALEcran();
     void copieQuiPrendSansRepondreLeDitALEcran();
+    void repriseDansLeJournal_data();
+    void repriseDansLeJournal();
     void cleanup();
 
 private:
@@ -417,6 +426,47 @@ void TestInstance::copieQuiPrendSansRepondreLeDitALEcran()
     QCOMPARE(recus, QStringList{QStringLiteral("un argument")});
     QCOMPARE(boites.size(), 1);
     QVERIFY2(boites.first().contains(QStringLiteral("ne répond pas")), qPrintable(boites.first()));
+}
+
+void TestInstance::repriseDansLeJournal_data()
+{
+    // What came before a start that finds the lock free: only a copy that
+    // did not end normally left a lock to take over.
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<bool>("repriseDite");
+    QTest::newRow("premier demarrage") << "rien" << false;
+    QTest::newRow("apres une fin normale") << "fin normale" << false;
+    QTest::newRow("apres une copie tuee") << "copie tuee" << true;
+    QTest::newRow("apres un demarrage tue aussitot") << "demarrage tue" << false;
+}
+
+void TestInstance::repriseDansLeJournal()
+{
+    QFETCH(QString, avant);
+    QFETCH(bool, repriseDite);
+    const QString programme = m_dossier.filePath(QStringLiteral("journal/lecon"));
+    const QString verrou = InstanceUnique(programme).cheminVerrou();
+    QFile::remove(verrou);
+    const auto nettoyer = qScopeGuard([&] { QFile::remove(verrou); });
+    if (avant == "fin normale") {
+        InstanceUnique precedente(programme);
+        QVERIFY(!precedente.confierAInstanceExistante({}));
+    } else if (avant != "rien") {
+        // A killed copy's process number, or nothing from a start killed
+        // before it wrote it.
+        const QByteArray contenu = avant == "copie tuee" ? "2147483646\n" : "";
+        QFile f(verrou);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(contenu), contenu.size());
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("lecon.instance.info=true"));
+    g_journalInstance.clear();
+    const QtMessageHandler avantNous = qInstallMessageHandler(retenirJournal);
+    const auto rendre = qScopeGuard([avantNous] { qInstallMessageHandler(avantNous); });
+    InstanceUnique garde(programme);
+    QVERIFY(!garde.confierAInstanceExistante({}));
+    const bool dite = !g_journalInstance.filter(QStringLiteral("took over")).isEmpty();
+    QVERIFY2(dite == repriseDite, qPrintable(g_journalInstance.join(u'\n')));
 }
 
 void TestInstance::cleanup()
