@@ -161,6 +161,33 @@ InstanceUnique::Verrou InstanceUnique::prendreVerrou()
                 qCWarning(lcInstance) << "removed a folder in place of the instance lock:" << chemin;
                 continue;
             }
+            struct stat etat {};
+            if ((numero == EACCES || numero == EPERM) && ::lstat(chemin.constData(), &etat) == 0
+                && S_ISREG(etat.st_mode)) {
+                // A file this account may not open, in its own private folder.
+                // Its own, left without rights, gets them back and is not
+                // removed: a copy running on it keeps its lock there, which
+                // the next try finds.
+                if (etat.st_uid == ::geteuid()) {
+                    if (::chmod(chemin.constData(), 0600) == 0) {
+                        qCWarning(lcInstance) << "gave the instance lock back its rights:" << chemin;
+                        continue;
+                    }
+                } else {
+                    // Another account's cannot be looked at. A copy of ours
+                    // could lock it only while it still could open it, and
+                    // has listened since: without one listening, it is stale.
+                    QLocalSocket socket;
+                    socket.connectToServer(cheminServeur());
+                    if (socket.waitForConnected(attenteMs))
+                        return Verrou::Occupe;
+                    if (::unlink(chemin.constData()) == 0) {
+                        qCWarning(lcInstance) << "removed another account's file in place of the instance lock:"
+                                              << chemin;
+                        continue;
+                    }
+                }
+            }
             qCWarning(lcInstance) << "cannot open the instance lock" << chemin << ":" << qt_error_string(numero);
             return Verrou::Impossible;
         }

@@ -17,7 +17,9 @@ class QLocalServer;
 // process holds (empty after a start killed at once, damaged, naming a process
 // long gone) is stale and taken over, and whatever else sits at its name (a
 // link, never followed, a pipe, an empty folder) is removed first. A copy that
-// ends normally empties the file.
+// ends normally empties the file. One that the account may not open is given
+// back its rights when it is the account's own, and removed when it is another
+// account's and no copy listens.
 class InstanceUnique : public QObject
 {
     Q_OBJECT

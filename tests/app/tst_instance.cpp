@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <memory>
 
@@ -23,6 +26,17 @@ namespace {
 // guard that breaks fails the checks with what the copies said, instead of
 // the whole test being stopped with nothing said.
 constexpr int k_tempsDuTestMs = 180000;
+
+// Whether the copies can be started without what lets root ignore the rights
+// of files: the capabilities that a process can drop from what it executes.
+bool copiesAuxDroitsOrdinaires()
+{
+    if (::geteuid() != 0)
+        return true;
+    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct donnees[2]{};
+    return ::syscall(SYS_capget, &entete, donnees) == 0 && (donnees[0].effective & (1u << CAP_SETPCAP));
+}
 
 // A wait that fails says what the copy said, read once the wait is over.
 #define VERIFIER_ATTENTE(attente, copie)                                                                              \
@@ -60,6 +74,8 @@ private slots:
     void dossierPleinALaPlaceDuVerrou();
     void copieQuiNeRepondPasLeDitALEcran();
     void copieQuiPrendSansRepondreLeDitALEcran();
+    void verrouSansDroits_data();
+    void verrouSansDroits();
     void repriseDansLeJournal_data();
     void repriseDansLeJournal();
     void cleanup();
@@ -80,6 +96,7 @@ private:
     const char *journal(QProcess *p);
 
     QDeadlineTimer m_fin;
+    bool m_droitsOrdinaires = false;
     QTemporaryDir m_dossier;
     std::vector<std::unique_ptr<QProcess>> m_processus;
     QHash<QProcess *, QByteArray> m_journaux;
@@ -89,6 +106,7 @@ void TestInstance::initTestCase()
 {
     QVERIFY(QFile::exists(QStringLiteral(LECON_EXE)));
     m_fin.setRemainingTime(k_tempsDuTestMs);
+    m_droitsOrdinaires = copiesAuxDroitsOrdinaires();
 }
 
 const char *TestInstance::journal(QProcess *p)
@@ -128,6 +146,13 @@ QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QS
     p->setProcessEnvironment(env);
     p->setProgram(programme);
     p->setArguments({QStringLiteral("un argument")});
+    // As a teacher's account: root's copies lose what lets them ignore the
+    // rights of files, for good, in what they execute.
+    if (::geteuid() == 0 && m_droitsOrdinaires)
+        p->setChildProcessModifier([] {
+            for (const int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0);
+        });
     p->start();
     p->waitForStarted(delai(10000));
     m_processus.push_back(std::move(p));
@@ -426,6 +451,57 @@ void TestInstance::copieQuiPrendSansRepondreLeDitALEcran()
     QCOMPARE(recus, QStringList{QStringLiteral("un argument")});
     QCOMPARE(boites.size(), 1);
     QVERIFY2(boites.first().contains(QStringLiteral("ne répond pas")), qPrintable(boites.first()));
+}
+
+void TestInstance::verrouSansDroits_data()
+{
+    // A lock file in the account's own folder that its copies may not open:
+    // left without rights, or put there by another account; with or without
+    // a copy that runs on it (its rights taken away while it ran).
+    QTest::addColumn<bool>("autreCompte");
+    QTest::addColumn<bool>("copieEnMarche");
+    QTest::newRow("sans droits") << false << false;
+    QTest::newRow("d'un autre compte") << true << false;
+    QTest::newRow("sans droits, une copie en marche") << false << true;
+    QTest::newRow("d'un autre compte, une copie en marche") << true << true;
+}
+
+void TestInstance::verrouSansDroits()
+{
+    QFETCH(bool, autreCompte);
+    QFETCH(bool, copieEnMarche);
+    if (!m_droitsOrdinaires)
+        QSKIP("root cannot start its copies without overriding the rights of files here");
+    const QString programme = copierProgramme(QStringLiteral("sansdroits"));
+    const QByteArray verrou = QFile::encodeName(InstanceUnique(programme).cheminVerrou());
+    QVERIFY(!verrou.isEmpty());
+    const auto retirerDroits = [&] {
+        if (autreCompte)
+            return ::chown(verrou.constData(), 65534, 65534) == 0 && ::chmod(verrou.constData(), 0600) == 0;
+        return ::chmod(verrou.constData(), 0) == 0;
+    };
+    QProcess *premiere = nullptr;
+    if (copieEnMarche) {
+        premiere = lancer(programme);
+        VERIFIER_ATTENTE(attendreServeur(programme), premiere);
+        QVERIFY(retirerDroits());
+    } else {
+        // What a copy killed long ago left: its process number.
+        QFile f(QFile::decodeName(verrou));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("2147483646\n") > 0);
+        f.close();
+        QVERIFY(retirerDroits());
+        premiere = lancer(programme);
+        VERIFIER_ATTENTE(attendrePremierePage(premiere), premiere);
+        VERIFIER_ATTENTE(attendreServeur(programme), premiere);
+    }
+    // One lesson at a time: the next start hands over and ends.
+    QProcess *seconde = lancer(programme);
+    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
+    QCOMPARE(seconde->exitCode(), 0);
+    QCOMPARE(premiere->state(), QProcess::Running);
+    const QByteArray dit = journal(premiere);
+    QVERIFY2(!dit.contains("unguarded"), dit.constData());
 }
 
 void TestInstance::repriseDansLeJournal_data()
