@@ -37,7 +37,6 @@ std::jthread &lectureDesPolices()
 
 void preparerPlateforme()
 {
-    lectureDesPolices() = std::jthread([] { FcInit(); });
     // Under Wayland a program can neither raise itself for a second start nor
     // see that it is minimised: prefer X11 when a display is there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -48,6 +47,9 @@ void preparerPlateforme()
     // scrolled down and put back would be dimmed where it had been.
     qputenv("QT_NO_FAST_MOVE", "1");
     qputenv("QT_NO_FAST_SCROLL", "1");
+    // Only now: the font configuration reads the environment all along, and
+    // a change to it may free what another thread is reading.
+    lectureDesPolices() = std::jthread([] { FcInit(); });
 }
 
 void preparerApplication(QApplication &application)

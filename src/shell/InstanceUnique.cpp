@@ -68,7 +68,7 @@ QString InstanceUnique::dossierPrive()
 }
 
 InstanceUnique::InstanceUnique(const QString &cheminProgramme, QObject *parent)
-    : QObject(parent), m_dossier(dossierPrive())
+    : QObject(parent), m_dossier(dossierPrive()), m_reponseMs(reponseMs)
 {
     QFileInfo info(cheminProgramme);
     const QString chemin = (info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()).toLower();
@@ -87,9 +87,13 @@ InstanceUnique::~InstanceUnique()
     if (m_serveur)
         m_serveur->close();
     // The file stays: removing it could let a start that has just opened it
-    // and a later one each lock a file of its own.
-    if (m_verrou >= 0)
+    // and a later one each lock a file of its own. Emptied while still
+    // locked, it tells the next start that this copy ended normally.
+    if (m_verrou >= 0) {
+        if (::ftruncate(m_verrou, 0) != 0)
+            qCInfo(lcInstance) << "the instance lock could not be emptied:" << qt_error_string(errno);
         ::close(m_verrou);
+    }
 }
 
 QString InstanceUnique::cheminServeur() const
@@ -157,6 +161,33 @@ InstanceUnique::Verrou InstanceUnique::prendreVerrou()
                 qCWarning(lcInstance) << "removed a folder in place of the instance lock:" << chemin;
                 continue;
             }
+            struct stat etat {};
+            if ((numero == EACCES || numero == EPERM) && ::lstat(chemin.constData(), &etat) == 0
+                && S_ISREG(etat.st_mode)) {
+                // A file this account may not open, in its own private folder.
+                // Its own, left without rights, gets them back and is not
+                // removed: a copy running on it keeps its lock there, which
+                // the next try finds.
+                if (etat.st_uid == ::geteuid()) {
+                    if (::chmod(chemin.constData(), 0600) == 0) {
+                        qCWarning(lcInstance) << "gave the instance lock back its rights:" << chemin;
+                        continue;
+                    }
+                } else {
+                    // Another account's cannot be looked at. A copy of ours
+                    // could lock it only while it still could open it, and
+                    // has listened since: without one listening, it is stale.
+                    QLocalSocket socket;
+                    socket.connectToServer(cheminServeur());
+                    if (socket.waitForConnected(attenteMs))
+                        return Verrou::Occupe;
+                    if (::unlink(chemin.constData()) == 0) {
+                        qCWarning(lcInstance) << "removed another account's file in place of the instance lock:"
+                                              << chemin;
+                        continue;
+                    }
+                }
+            }
             qCWarning(lcInstance) << "cannot open the instance lock" << chemin << ":" << qt_error_string(numero);
             return Verrou::Impossible;
         }
@@ -176,9 +207,12 @@ InstanceUnique::Verrou InstanceUnique::prendreVerrou()
             qCWarning(lcInstance) << "cannot lock" << chemin << ":" << qt_error_string(numero);
             return Verrou::Impossible;
         }
-        // Ours now: whatever the file held is stale. It is rewritten with this
-        // process's number for whoever looks; the lock holds without it.
-        if (etat.st_size > 0)
+        // Ours now: whatever the file held is stale. A copy that ends normally
+        // leaves it empty, so a process number still there is a copy's that
+        // was killed or crashed. It is rewritten with this process's number
+        // for whoever looks; the lock holds without it.
+        struct stat pris {};
+        if (::fstat(fd, &pris) == 0 && pris.st_size > 0)
             qCInfo(lcInstance) << "took over a stale instance lock:" << chemin;
         const QByteArray numero = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
         if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, numero.constData(), size_t(numero.size()), 0) != numero.size())
@@ -222,9 +256,9 @@ bool InstanceUnique::envoyer(const QStringList &arguments)
     socket.flush();
     // The running copy answers once it has taken the list and raised itself.
     bool reponse = false;
-    const QDeadlineTimer limiteReponse(reponseMs);
+    const QDeadlineTimer limiteReponse(m_reponseMs);
     while (!reponse && socket.state() == QLocalSocket::ConnectedState && !limiteReponse.hasExpired()) {
-        socket.waitForReadyRead(attenteMs);
+        socket.waitForReadyRead(int(qMin<qint64>(attenteMs, limiteReponse.remainingTime())));
         reponse = socket.bytesAvailable() > 0;
     }
     socket.disconnectFromServer();

@@ -16,7 +16,10 @@ class QLocalServer;
 // drops the lock when its process ends, however it ends: a lock file that no
 // process holds (empty after a start killed at once, damaged, naming a process
 // long gone) is stale and taken over, and whatever else sits at its name (a
-// link, never followed, a pipe, an empty folder) is removed first.
+// link, never followed, a pipe, an empty folder) is removed first. A copy that
+// ends normally empties the file. One that the account may not open is given
+// back its rights when it is the account's own, and removed when it is another
+// account's and no copy listens.
 class InstanceUnique : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,10 @@ public:
     QString cheminServeur() const;
     QString cheminVerrou() const;
 
+    // How long a second start waits for the running copy's answer once it
+    // is connected (tests wait less than a slow machine needs).
+    void definirAttenteReponse(int ms) { m_reponseMs = ms; }
+
 signals:
     void argumentsRecus(const QStringList &arguments);
 
@@ -53,5 +60,6 @@ private:
     QString m_nom;
     QString m_dossier;
     int m_verrou = -1; // the locked file, for the whole run
+    int m_reponseMs;
     QLocalServer *m_serveur = nullptr;
 };

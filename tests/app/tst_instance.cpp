@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,14 +10,51 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <memory>
 
+#include "shell/BoiteErreur.h"
 #include "shell/InstanceUnique.h"
 
-// Starts of the real program, as separate processes.
+namespace {
+// Every wait of this test ends by then, well before ctest's own limit: a
+// guard that breaks fails the checks with what the copies said, instead of
+// the whole test being stopped with nothing said.
+constexpr int k_tempsDuTestMs = 180000;
+
+// Whether the copies can be started without what lets root ignore the rights
+// of files: the capabilities that a process can drop from what it executes.
+bool copiesAuxDroitsOrdinaires()
+{
+    if (::geteuid() != 0)
+        return true;
+    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct donnees[2]{};
+    return ::syscall(SYS_capget, &entete, donnees) == 0 && (donnees[0].effective & (1u << CAP_SETPCAP));
+}
+
+// A wait that fails says what the copy said, read once the wait is over.
+#define VERIFIER_ATTENTE(attente, copie)                                                                              \
+    do {                                                                                                               \
+        const bool atteint_ = (attente);                                                                               \
+        QVERIFY2(atteint_, journal(copie));                                                                            \
+    } while (false)
+
+QStringList g_journalInstance;
+void retenirJournal(QtMsgType, const QMessageLogContext &contexte, const QString &message)
+{
+    if (contexte.category && QByteArray(contexte.category) == "lecon.instance")
+        g_journalInstance.append(message);
+}
+} // namespace
+
+// Starts of the real program, as separate processes, and of the guard alone
+// in this process where a test plays the running copy itself.
 class TestInstance : public QObject
 {
     Q_OBJECT
@@ -34,6 +73,11 @@ private slots:
     void verrouPerimeRepris();
     void dossierPleinALaPlaceDuVerrou();
     void copieQuiNeRepondPasLeDitALEcran();
+    void copieQuiPrendSansRepondreLeDitALEcran();
+    void verrouSansDroits_data();
+    void verrouSansDroits();
+    void repriseDansLeJournal_data();
+    void repriseDansLeJournal();
     void cleanup();
 
 private:
@@ -45,7 +89,14 @@ private:
     bool attendreJournal(QProcess *p, const char *texte, int delaiMs = 15000);
     // The copy has passed the guard and shown its main page: it runs until told to quit.
     bool attendrePremierePage(QProcess *p) { return attendreJournal(p, "first paint of TFPagePrincipale"); }
+    bool attendreFin(QProcess *p, int delaiMs = 15000) { return p->waitForFinished(delai(delaiMs)); }
+    // A wait's own deadline, cut to what is left of the test's time.
+    int delai(int ms) const { return int(qBound(qint64(0), m_fin.remainingTime(), qint64(ms))); }
+    // What the copy said, for a failed check.
+    const char *journal(QProcess *p);
 
+    QDeadlineTimer m_fin;
+    bool m_droitsOrdinaires = false;
     QTemporaryDir m_dossier;
     std::vector<std::unique_ptr<QProcess>> m_processus;
     QHash<QProcess *, QByteArray> m_journaux;
@@ -54,6 +105,17 @@ private:
 void TestInstance::initTestCase()
 {
     QVERIFY(QFile::exists(QStringLiteral(LECON_EXE)));
+    m_fin.setRemainingTime(k_tempsDuTestMs);
+    m_droitsOrdinaires = copiesAuxDroitsOrdinaires();
+}
+
+const char *TestInstance::journal(QProcess *p)
+{
+    QByteArray &texte = m_journaux[p];
+    texte += p->readAllStandardError();
+    if (m_fin.hasExpired() && !texte.startsWith("(no time"))
+        texte.prepend("(no time was left for this check)\n");
+    return texte.constData();
 }
 
 QString TestInstance::copierProgramme(const QString &sousDossier)
@@ -84,8 +146,15 @@ QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QS
     p->setProcessEnvironment(env);
     p->setProgram(programme);
     p->setArguments({QStringLiteral("un argument")});
+    // As a teacher's account: root's copies lose what lets them ignore the
+    // rights of files, for good, in what they execute.
+    if (::geteuid() == 0 && m_droitsOrdinaires)
+        p->setChildProcessModifier([] {
+            for (const int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0);
+        });
     p->start();
-    p->waitForStarted();
+    p->waitForStarted(delai(10000));
     m_processus.push_back(std::move(p));
     return m_processus.back().get();
 }
@@ -100,13 +169,13 @@ bool TestInstance::attendreServeur(const QString &programme)
             return false;
         s.disconnectFromServer();
         return true;
-    }, 10000);
+    }, delai(10000));
 }
 
 bool TestInstance::attendreJournal(QProcess *p, const char *texte, int delaiMs)
 {
     QByteArray &journal = m_journaux[p];
-    const QDeadlineTimer limite(delaiMs);
+    const QDeadlineTimer limite(delai(delaiMs));
     for (;;) {
         journal += p->readAllStandardError();
         if (journal.contains(texte))
@@ -120,16 +189,16 @@ bool TestInstance::attendreJournal(QProcess *p, const char *texte, int delaiMs)
 bool TestInstance::attendreVerrou(const QString &programme)
 {
     const QString verrou = InstanceUnique(programme).cheminVerrou();
-    return QTest::qWaitFor([&] { return QFile::exists(verrou); }, 10000);
+    return QTest::qWaitFor([&] { return QFile::exists(verrou); }, delai(10000));
 }
 
 void TestInstance::secondeInstanceSeRetireEtLaPremiereReste()
 {
     const QString programme = copierProgramme(QStringLiteral("a"));
     QProcess *premiere = lancer(programme);
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendreServeur(programme), premiere);
     QProcess *seconde = lancer(programme);
-    QVERIFY(seconde->waitForFinished(10000));
+    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
     QCOMPARE(seconde->exitStatus(), QProcess::NormalExit);
     QCOMPARE(seconde->exitCode(), 0);
     QCOMPARE(premiere->state(), QProcess::Running);
@@ -139,10 +208,10 @@ void TestInstance::copieDansUnAutreDossierTourneSeule()
 {
     const QString a = copierProgramme(QStringLiteral("a"));
     const QString b = copierProgramme(QStringLiteral("b"));
-    lancer(a);
-    QVERIFY(attendreServeur(a));
+    QProcess *premiere = lancer(a);
+    VERIFIER_ATTENTE(attendreServeur(a), premiere);
     QProcess *autre = lancer(b);
-    QVERIFY(attendreServeur(b));
+    VERIFIER_ATTENTE(attendreServeur(b), autre);
     QCOMPARE(autre->state(), QProcess::Running);
 }
 
@@ -150,14 +219,15 @@ void TestInstance::socketAbandonneNeBloquePas()
 {
     const QString programme = copierProgramme(QStringLiteral("c"));
     QProcess *plantee = lancer(programme);
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendreServeur(programme), plantee);
     ::kill(pid_t(plantee->processId()), SIGKILL); // leaves its socket and lock behind
-    QVERIFY(plantee->waitForFinished(5000));
+    VERIFIER_ATTENTE(attendreFin(plantee, 5000), plantee);
     QProcess *suivante = lancer(programme);
-    QVERIFY2(attendreServeur(programme), "a start after a crash runs and listens");
+    // A start after a crash runs and listens.
+    VERIFIER_ATTENTE(attendreServeur(programme), suivante);
     QCOMPARE(suivante->state(), QProcess::Running);
     QProcess *encore = lancer(programme);
-    QVERIFY(encore->waitForFinished(10000));
+    VERIFIER_ATTENTE(attendreFin(encore), encore);
     QCOMPARE(encore->exitCode(), 0);
 }
 
@@ -189,9 +259,9 @@ void TestInstance::environnementSansEffet()
     QFETCH(QString, seconde);
     const QString programme = copierProgramme(QStringLiteral("env"));
     QProcess *p1 = lancer(programme, {{variable, premiere}});
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendreServeur(programme), p1);
     QProcess *p2 = lancer(programme, {{variable, seconde}});
-    QVERIFY(p2->waitForFinished(15000));
+    VERIFIER_ATTENTE(attendreFin(p2), p2);
     QCOMPARE(p2->exitCode(), 0);
     QCOMPARE(p1->state(), QProcess::Running);
 }
@@ -204,14 +274,14 @@ void TestInstance::socketPrisParUnDossier()
     QVERIFY(!socket.isEmpty());
     QVERIFY(QDir().mkpath(socket + QStringLiteral("/dedans")));
     QProcess *p1 = lancer(programme);
-    QVERIFY(attendreVerrou(programme));
+    VERIFIER_ATTENTE(attendreVerrou(programme), p1);
     QProcess *p2 = lancer(programme);
     // It cannot reach the running copy, says so on screen and waits there.
-    QVERIFY2(attendreJournal(p2, "did not answer; this start says so", 30000), m_journaux[p2].constData());
+    VERIFIER_ATTENTE(attendreJournal(p2, "did not answer; this start says so", 30000), p2);
     QVERIFY(!m_journaux[p2].contains("first paint"));
     QCOMPARE(p1->state(), QProcess::Running);
     p1->kill();
-    p1->waitForFinished(5000);
+    attendreFin(p1, 5000);
     QDir(socket).removeRecursively();
 }
 
@@ -225,11 +295,11 @@ void TestInstance::demarragesSimultanes()
         return std::count_if(copies.begin(), copies.end(),
                              [](QProcess *p) { return p->state() == QProcess::NotRunning; });
     };
-    QTRY_COMPARE_WITH_TIMEOUT(finies(), 5, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(finies(), 5, delai(30000));
     // The last one has shown its main page: it runs until told to quit.
     QProcess *reste = *std::find_if(copies.begin(), copies.end(),
                                     [](QProcess *p) { return p->state() != QProcess::NotRunning; });
-    QVERIFY(attendrePremierePage(reste));
+    VERIFIER_ATTENTE(attendrePremierePage(reste), reste);
     for (QProcess *p : copies) {
         if (p == reste)
             QCOMPARE(p->state(), QProcess::Running);
@@ -254,9 +324,9 @@ void TestInstance::sansDossierPriveTourneEtLeDit()
     const QString programme = copierProgramme(QStringLiteral("sansgarde"));
     QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), ouvert.path()},
                                      {QStringLiteral("TMPDIR"), temporaire.path()}});
-    QVERIFY2(attendreJournal(p, "runs unguarded"), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendreJournal(p, "runs unguarded"), p);
     // It goes on running unguarded: past the guard, its main page is shown.
-    QVERIFY2(attendrePremierePage(p), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendrePremierePage(p), p);
     QCOMPARE(p->state(), QProcess::Running);
 }
 
@@ -302,10 +372,10 @@ void TestInstance::verrouPerimeRepris()
         QVERIFY(QDir().mkdir(verrou));
 
     QProcess *premiere = lancer(programme);
-    QVERIFY2(attendrePremierePage(premiere), m_journaux[premiere].constData());
-    QVERIFY(attendreServeur(programme));
+    VERIFIER_ATTENTE(attendrePremierePage(premiere), premiere);
+    VERIFIER_ATTENTE(attendreServeur(programme), premiere);
     QProcess *seconde = lancer(programme);
-    QVERIFY(seconde->waitForFinished(15000));
+    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
     QCOMPARE(seconde->exitCode(), 0);
     QCOMPARE(premiere->state(), QProcess::Running);
     // A link is never followed: what it led to is as it was.
@@ -327,8 +397,8 @@ void TestInstance::dossierPleinALaPlaceDuVerrou()
     QVERIFY(QDir().mkpath(verrou + QStringLiteral("/dedans")));
     const auto nettoyer = qScopeGuard([&] { QDir(verrou).removeRecursively(); });
     QProcess *p = lancer(programme);
-    QVERIFY2(attendreJournal(p, "runs unguarded"), m_journaux[p].constData());
-    QVERIFY2(attendrePremierePage(p), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendreJournal(p, "runs unguarded"), p);
+    VERIFIER_ATTENTE(attendrePremierePage(p), p);
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(QFileInfo::exists(verrou + QStringLiteral("/dedans")));
 }
@@ -343,11 +413,136 @@ void TestInstance::copieQuiNeRepondPasLeDitALEcran()
     const auto fermer = qScopeGuard([fd] { ::close(fd); });
     QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
     QProcess *p = lancer(programme);
-    QVERIFY2(attendreJournal(p, "did not answer; this start says so", 30000), m_journaux[p].constData());
+    VERIFIER_ATTENTE(attendreJournal(p, "did not answer; this start says so", 30000), p);
     // The message box waits for the teacher: the start has not ended, and
     // has shown nothing of the lesson.
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(!m_journaux[p].contains("first paint"));
+}
+
+void TestInstance::copieQuiPrendSansRepondreLeDitALEcran()
+{
+    // A copy that holds the lock and takes the connection, but never answers
+    // (hung once its windows were made). Played here by the test itself.
+    const QString programme = m_dossier.filePath(QStringLiteral("prend/lecon"));
+    InstanceUnique seconde(programme);
+    const QByteArray verrou = QFile::encodeName(seconde.cheminVerrou());
+    const auto nettoyer = qScopeGuard([&] { QFile::remove(seconde.cheminVerrou()); });
+    const int fd = ::open(verrou.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    const auto fermer = qScopeGuard([fd] { ::close(fd); });
+    QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    QLocalServer::removeServer(seconde.cheminServeur());
+    QLocalServer copie;
+    QVERIFY(copie.listen(seconde.cheminServeur()));
+
+    QStringList boites;
+    definirObservateurErreurs([&](const QString &texte) { boites.append(texte); });
+    const auto oublier = qScopeGuard([] { definirObservateurErreurs({}); });
+    seconde.definirAttenteReponse(300);
+    QVERIFY(seconde.confierAInstanceExistante({QStringLiteral("un argument")}));
+    // The copy had the arguments; the start that got no answer says so.
+    QVERIFY(copie.waitForNewConnection(delai(5000)));
+    QLocalSocket *connexion = copie.nextPendingConnection();
+    QVERIFY(connexion->bytesAvailable() > 0 || connexion->waitForReadyRead(delai(5000)));
+    QDataStream flux(connexion);
+    QStringList recus;
+    flux >> recus;
+    QCOMPARE(recus, QStringList{QStringLiteral("un argument")});
+    QCOMPARE(boites.size(), 1);
+    QVERIFY2(boites.first().contains(QStringLiteral("ne répond pas")), qPrintable(boites.first()));
+}
+
+void TestInstance::verrouSansDroits_data()
+{
+    // A lock file in the account's own folder that its copies may not open:
+    // left without rights, or put there by another account; with or without
+    // a copy that runs on it (its rights taken away while it ran).
+    QTest::addColumn<bool>("autreCompte");
+    QTest::addColumn<bool>("copieEnMarche");
+    QTest::newRow("sans droits") << false << false;
+    QTest::newRow("d'un autre compte") << true << false;
+    QTest::newRow("sans droits, une copie en marche") << false << true;
+    QTest::newRow("d'un autre compte, une copie en marche") << true << true;
+}
+
+void TestInstance::verrouSansDroits()
+{
+    QFETCH(bool, autreCompte);
+    QFETCH(bool, copieEnMarche);
+    if (!m_droitsOrdinaires)
+        QSKIP("root cannot start its copies without overriding the rights of files here");
+    const QString programme = copierProgramme(QStringLiteral("sansdroits"));
+    const QByteArray verrou = QFile::encodeName(InstanceUnique(programme).cheminVerrou());
+    QVERIFY(!verrou.isEmpty());
+    const auto retirerDroits = [&] {
+        if (autreCompte)
+            return ::chown(verrou.constData(), 65534, 65534) == 0 && ::chmod(verrou.constData(), 0600) == 0;
+        return ::chmod(verrou.constData(), 0) == 0;
+    };
+    QProcess *premiere = nullptr;
+    if (copieEnMarche) {
+        premiere = lancer(programme);
+        VERIFIER_ATTENTE(attendreServeur(programme), premiere);
+        QVERIFY(retirerDroits());
+    } else {
+        // What a copy killed long ago left: its process number.
+        QFile f(QFile::decodeName(verrou));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("2147483646\n") > 0);
+        f.close();
+        QVERIFY(retirerDroits());
+        premiere = lancer(programme);
+        VERIFIER_ATTENTE(attendrePremierePage(premiere), premiere);
+        VERIFIER_ATTENTE(attendreServeur(programme), premiere);
+    }
+    // One lesson at a time: the next start hands over and ends.
+    QProcess *seconde = lancer(programme);
+    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
+    QCOMPARE(seconde->exitCode(), 0);
+    QCOMPARE(premiere->state(), QProcess::Running);
+    const QByteArray dit = journal(premiere);
+    QVERIFY2(!dit.contains("unguarded"), dit.constData());
+}
+
+void TestInstance::repriseDansLeJournal_data()
+{
+    // What came before a start that finds the lock free: only a copy that
+    // did not end normally left a lock to take over.
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<bool>("repriseDite");
+    QTest::newRow("premier demarrage") << "rien" << false;
+    QTest::newRow("apres une fin normale") << "fin normale" << false;
+    QTest::newRow("apres une copie tuee") << "copie tuee" << true;
+    QTest::newRow("apres un demarrage tue aussitot") << "demarrage tue" << false;
+}
+
+void TestInstance::repriseDansLeJournal()
+{
+    QFETCH(QString, avant);
+    QFETCH(bool, repriseDite);
+    const QString programme = m_dossier.filePath(QStringLiteral("journal/lecon"));
+    const QString verrou = InstanceUnique(programme).cheminVerrou();
+    QFile::remove(verrou);
+    const auto nettoyer = qScopeGuard([&] { QFile::remove(verrou); });
+    if (avant == "fin normale") {
+        InstanceUnique precedente(programme);
+        QVERIFY(!precedente.confierAInstanceExistante({}));
+    } else if (avant != "rien") {
+        // A killed copy's process number, or nothing from a start killed
+        // before it wrote it.
+        const QByteArray contenu = avant == "copie tuee" ? "2147483646\n" : "";
+        QFile f(verrou);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(contenu), contenu.size());
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("lecon.instance.info=true"));
+    g_journalInstance.clear();
+    const QtMessageHandler avantNous = qInstallMessageHandler(retenirJournal);
+    const auto rendre = qScopeGuard([avantNous] { qInstallMessageHandler(avantNous); });
+    InstanceUnique garde(programme);
+    QVERIFY(!garde.confierAInstanceExistante({}));
+    const bool dite = !g_journalInstance.filter(QStringLiteral("took over")).isEmpty();
+    QVERIFY2(dite == repriseDite, qPrintable(g_journalInstance.join(u'\n')));
 }
 
 void TestInstance::cleanup()
