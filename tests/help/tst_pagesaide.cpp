@@ -1,6 +1,16 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPlainTextEdit>
+#include <QRegion>
+#include <QStyleOption>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "shell/Page.h"
@@ -12,12 +22,14 @@
 #include "ProgrammeTest.h"
 #include "app/TFPagePrincipale.h"
 #include "help/CalqueFleches.h"
+#include "help/GeometrieFleche.h"
 #include "help/TFAide.h"
 #include "help/TFApp.h"
 #include "help/TableAide.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/ImageDifferee.h"
+#include "shell/Minuteur.h"
 #include "shell/Registre.h"
 #include "shell/Services.h"
 #include "shell/TFFinProgramme.h"
@@ -45,6 +57,198 @@ public:
     Q_INVOKABLE void ouvrir(const QUrl &adresse) { demandes.append(adresse); }
 };
 
+
+// Where a control draws its own caption, in its coordinates, the way its
+// paint routine lays it out; empty when it shows no text.
+QRectF rectTexte(QWidget *w)
+{
+    QStyle *style = w->style();
+    const QFontMetrics fm(w->font());
+    if (auto *b = qobject_cast<BoutonImage *>(w))
+        return b->text().isEmpty() ? QRectF() : b->rectLegende();
+    if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        if (c->text().isEmpty())
+            return {};
+        QStyleOptionButton opt;
+        opt.initFrom(c);
+        opt.text = c->text();
+        opt.iconSize = c->iconSize();
+        const QRect zone = style->subElementRect(QStyle::SE_CheckBoxContents, &opt, c);
+        return style->itemTextRect(fm, zone, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, true, c->text())
+               & c->rect();
+    }
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (c->currentText().isEmpty())
+            return {};
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.currentText = c->currentText();
+        const QRect champ = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        return style->itemTextRect(fm, champ.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, true,
+                                   c->currentText());
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        if (g->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        return style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text().isEmpty())
+            return {};
+        return style->itemTextRect(fm, e->contentsRect().adjusted(2, 1, -2, -1), e->alignment(), true, e->text());
+    }
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return m->toPlainText().isEmpty() ? QRectF() : QRectF(m->viewport()->geometry());
+    if (auto *m = qobject_cast<QTextEdit *>(w))
+        return m->toPlainText().isEmpty() ? QRectF() : QRectF(m->viewport()->geometry());
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return {};
+        // As a label lays out its text: inside its frame and margin, after
+        // its indent (half an "x" for a framed label that sets none).
+        const int m = l->margin();
+        QRect zone = l->contentsRect().adjusted(m, m, -m, -m);
+        int retrait = l->indent();
+        if (retrait < 0)
+            retrait = l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        if (retrait > 0) {
+            if (a & Qt::AlignLeft)
+                zone.setLeft(zone.left() + retrait);
+            if (a & Qt::AlignRight)
+                zone.setRight(zone.right() - retrait);
+            if (a & Qt::AlignTop)
+                zone.setTop(zone.top() + retrait);
+            if (a & Qt::AlignBottom)
+                zone.setBottom(zone.bottom() - retrait);
+        }
+        const int drapeaux = int(a) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        return style->itemTextRect(fm, zone, drapeaux, true, l->text()) & l->rect();
+    }
+    return {};
+}
+
+// A caption seen on a window: the control that draws it, and where.
+struct TexteVu
+{
+    QWidget *controle;
+    QRectF boite;
+};
+
+// The captions that can be seen inside `base` (a page panel, or a dialog),
+// in its coordinates: each one cut to what its parents let show.
+QList<TexteVu> textesVus(QWidget *base)
+{
+    QList<TexteVu> vus;
+    for (QWidget *w : base->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QRectF r = rectTexte(w);
+        if (r.isEmpty())
+            continue;
+        r.translate(w->mapTo(base, QPoint(0, 0)));
+        for (QWidget *p = w->parentWidget(); p && p != base; p = p->parentWidget())
+            r &= QRectF(p->mapTo(base, QPoint(0, 0)), QSizeF(p->size()));
+        if (!r.isEmpty())
+            vus.append({w, r});
+    }
+    return vus;
+}
+
+QWidget *panneauDe(QWidget *fenetre)
+{
+    for (const char *nom : {"PanelPage", "panelPage"})
+        if (auto *p = fenetre->findChild<QWidget *>(QLatin1String(nom)))
+            return p;
+    return nullptr;
+}
+
+// The captions of the window a help page explains, where its screenshot shows
+// them before reduction: the window reached from the main page by the help
+// table's road, with the table's gestures made. A wait in the gestures is
+// the page's own timers running out: they are fired instead.
+QList<TexteVu> textesDeLaCapture(const LigneAide &l)
+{
+    QList<TexteVu> vus;
+    const auto relever = [&](Fenetre *f) {
+        for (const QString &g : l.gestes) {
+            const QString valeur = g.section(u':', 1);
+            if (g.startsWith(QLatin1String("clic:")))
+                cliquer(f, valeur);
+            else if (g.startsWith(QLatin1String("attente:")))
+                for (Minuteur *m : f->findChildren<Minuteur *>())
+                    if (m->estActif())
+                        m->declencher();
+        }
+        QCoreApplication::processEvents();
+        if (l.origine == QPoint()) {
+            vus = textesVus(panneauDe(f));
+            return;
+        }
+        // The settings dialog over the main page: its captions at the
+        // dialog's place, and the page's own where the dialog (and its
+        // title bar) leaves them uncovered.
+        for (TexteVu v : textesVus(f)) {
+            v.boite.translate(l.origine);
+            vus.append(v);
+        }
+        const QRect cadre(l.origine - QPoint(1, 24), f->size() + QSize(2, 25));
+        for (const TexteVu &v : textesVus(panneauDe(FPagePrincipale)))
+            for (const QRect &reste : QRegion(v.boite.toAlignedRect()) - QRegion(cadre))
+                vus.append({v.controle, QRectF(reste) & v.boite});
+        for (TexteVu &v : vus)
+            v.boite.translate(-l.origine);
+    };
+    if (l.chemin.isEmpty()) {
+        QCoreApplication::processEvents();
+        return textesVus(panneauDe(FPagePrincipale));
+    }
+    Fenetre::definirObservateurAffichage([&](Fenetre *f) {
+        const int profondeur = int(Fenetre::pileModale().size());
+        QTimer::singleShot(0, f, [&, f, profondeur] {
+            if (profondeur < l.chemin.size())
+                cliquer(f, l.chemin.at(profondeur));
+            else
+                relever(f);
+            f->Close();
+        });
+    });
+    cliquer(FPagePrincipale, l.chemin.first());
+    Fenetre::definirObservateurAffichage(nullptr);
+    return vus;
+}
+
+// What an arrow draws on its help page: its line (with the half circle at
+// its start, and the dark rim of white lines) and its head.
+QPainterPath dessinDeFleche(const QPolygonF &parcours, StyleFleches style)
+{
+    QPainterPath ligne;
+    ligne.addPolygon(parcours);
+    if (style != StyleFleches::Rouges) {
+        const qreal r = 4;
+        const qreal angle = QLineF(parcours.at(0), parcours.at(1)).angle();
+        const QRectF cercle(parcours.at(0) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        ligne.arcMoveTo(cercle, angle - 90);
+        ligne.arcTo(cercle, angle - 90, 180);
+    }
+    QPainterPathStroker trait;
+    trait.setWidth(style == StyleFleches::BlanchesDemiCercle ? 3.5 : 1.5);
+    const QPainterPath trace = trait.createStroke(ligne);
+    QPainterPath tete;
+    tete.addPolygon(GeometrieFleche::tete(QLineF(parcours.at(parcours.size() - 2), parcours.last())));
+    tete.closeSubpath();
+    trait.setWidth(1);
+    return trace.united(tete).united(trait.createStroke(tete));
+}
+
 } // namespace
 
 // The fifteen help pages and the credits screen, built by the real creation
@@ -63,6 +267,7 @@ private slots:
     void bullesLisiblesEtEntieres();
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
+    void flechesHorsDuTexteDesAutresControles();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
     void boutonAideOuvreEtRevient();
@@ -315,6 +520,57 @@ void TestPagesAide::flechesVisiblesDeBoutEnBout()
             }
         }
     }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+void TestPagesAide::flechesHorsDuTexteDesAutresControles()
+{
+    demarrer();
+    QStringList fautes;
+    int fleches = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        QVERIFY(page);
+        const QList<TexteVu> textes = textesDeLaCapture(l);
+        QVERIFY2(!textes.isEmpty(), qPrintable(l.classe));
+        // A caption before reduction, on the help page.
+        const auto surAide = [&](const QRectF &r) {
+            const QPointF e(qreal(l.capture.width()) / kLargeurPage, qreal(l.capture.height()) / kHauteurPage);
+            const auto point = [&](QPointF p) {
+                p += l.origine;
+                return QPointF(l.capture.topLeft()) + QPointF(p.x() * e.x(), p.y() * e.y());
+            };
+            return QRectF(point(r.topLeft()), point(r.bottomRight()));
+        };
+        for (int i = 0; i < page->calque()->parcours().size(); ++i) {
+            ++fleches;
+            const Fleche &f = l.fleches.at(i);
+            const QPainterPath dessin = dessinDeFleche(page->calque()->parcours().at(i), page->calque()->style());
+            for (const TexteVu &t : textes) {
+                // The control named, and what lies inside it, are where the arrow goes.
+                bool cible = false;
+                for (QWidget *w = t.controle; w && !cible; w = w->parentWidget())
+                    cible = w->objectName() == f.cible;
+                if (cible)
+                    continue;
+                const QRectF boite = surAide(t.boite);
+                if (dessin.intersects(boite)) {
+                    QString legende = rectTexte(t.controle).isEmpty() ? QString() : t.controle->property("text").toString();
+                    if (auto *c = qobject_cast<QComboBox *>(t.controle))
+                        legende = c->currentText();
+                    fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
+                                  .arg(l.classe)
+                                  .arg(i)
+                                  .arg(f.cible, t.controle->objectName(), legende.simplified())
+                                  .arg(boite.x(), 0, 'f', 1)
+                                  .arg(boite.y(), 0, 'f', 1)
+                                  .arg(boite.width(), 0, 'f', 1)
+                                  .arg(boite.height(), 0, 'f', 1);
+                }
+            }
+        }
+    }
+    QCOMPARE(fleches, 83);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
