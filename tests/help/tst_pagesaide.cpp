@@ -495,27 +495,31 @@ void TestPagesAide::flechesVisiblesDeBoutEnBout()
         const QImage sans = page->PanelPage->grab().toImage();
         page->calque()->show();
         const QPoint decalage = page->calque()->mapTo(page->PanelPage, QPoint(0, 0));
-        for (int i = 0; i < page->calque()->traces().size(); ++i) {
-            const QLineF t = page->calque()->traces().at(i);
-            // Along the line, from its start to its head: the arrow changes
-            // what is seen there, or it is hidden (white on white, or under
-            // another callout that seems to be where it starts).
-            for (qreal f = 0.1; f < 0.95; f += 0.05) {
-                const QPoint p = t.pointAt(f).toPoint() + decalage;
-                int ecart = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const QColor a(avec.pixel(p + QPoint(dx, dy))), b(sans.pixel(p + QPoint(dx, dy)));
-                        ecart = std::max({ecart, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
-                                          qAbs(a.blue() - b.blue())});
+        for (int i = 0; i < page->calque()->parcours().size(); ++i) {
+            const QPolygonF parcours = page->calque()->parcours().at(i);
+            // Along each straight part, from its start to its end: the arrow
+            // changes what is seen there, or it is hidden (white on white, or
+            // under another callout that seems to be where it starts).
+            for (int partie = 1; partie < parcours.size(); ++partie) {
+                const QLineF t(parcours.at(partie - 1), parcours.at(partie));
+                for (qreal f = 0.1; f < 0.95; f += 0.05) {
+                    const QPoint p = t.pointAt(f).toPoint() + decalage;
+                    int ecart = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QColor a(avec.pixel(p + QPoint(dx, dy))), b(sans.pixel(p + QPoint(dx, dy)));
+                            ecart = std::max({ecart, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                                              qAbs(a.blue() - b.blue())});
+                        }
+                    if (ecart < 60) {
+                        fautes << QStringLiteral("%1 arrow %2 (%3) part %4 unseen at %5 %")
+                                      .arg(l.classe)
+                                      .arg(i)
+                                      .arg(l.fleches.at(i).cible)
+                                      .arg(partie)
+                                      .arg(qRound(f * 100));
+                        break;
                     }
-                if (ecart < 60) {
-                    fautes << QStringLiteral("%1 arrow %2 (%3) unseen at %4 %")
-                                  .arg(l.classe)
-                                  .arg(i)
-                                  .arg(l.fleches.at(i).cible)
-                                  .arg(qRound(f * 100));
-                    break;
                 }
             }
         }
