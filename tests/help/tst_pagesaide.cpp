@@ -265,6 +265,7 @@ private slots:
     void bulles();
     void flechesEnRougeJusquAuControle();
     void bullesLisiblesEtEntieres();
+    void lignesDesBullesAlignees();
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
     void flechesHorsDuTexteDesAutresControles();
@@ -442,6 +443,65 @@ void TestPagesAide::bullesLisiblesEtEntieres()
                                     .arg(zone.height());
         }
     }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+void TestPagesAide::lignesDesBullesAlignees()
+{
+    demarrer();
+    QStringList fautes;
+    int enroulees = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        QVERIFY(page);
+        for (int n = 1; n <= int(l.bulles.size()); ++n) {
+            auto *b = page->findChild<QLabel *>(QStringLiteral("bulle%1").arg(n));
+            QVERIFY(b);
+            const QImage image = b->grab().toImage();
+            const QFontMetricsF mesure(b->font());
+            const QRect zone = b->contentsRect().adjusted(b->margin(), b->margin(), -b->margin(), -b->margin());
+            const QString nom = QStringLiteral("%1 bulle%2 \"%3\"").arg(l.classe).arg(n).arg(b->text().simplified());
+            // The lines as a label stacks them from the top of its text area,
+            // each a font height below the last, on a whole pixel; where each
+            // one's ink starts.
+            QList<int> debuts;
+            qreal y = -mesure.leading();
+            for (;;) {
+                y = std::ceil(y + mesure.leading());
+                const int haut = zone.top() + int(y);
+                if (haut > zone.bottom())
+                    break;
+                const int bas = int(std::ceil(haut + mesure.height()));
+                y += mesure.height();
+                int gauche = -1;
+                for (int x = zone.left(); x <= zone.right() && gauche < 0; ++x)
+                    for (int r = haut; r < std::min(bas, zone.bottom() + 1) && gauche < 0; ++r)
+                        if (qGray(image.pixel(x, r)) < 128)
+                            gauche = x;
+                if (gauche < 0)
+                    continue;
+                if (bas > zone.bottom() + 1)
+                    fautes << nom + QStringLiteral(": line %1 cut by the bottom edge").arg(debuts.size() + 1);
+                debuts << gauche;
+            }
+            const QStringList ecrites = b->text().trimmed().split(u'\n');
+            if (debuts.size() > ecrites.size())
+                ++enroulees;
+            // One left edge for all lines, wrapped ones included: letters
+            // start a pixel apart at most, a stray blank moves a line by one.
+            const auto [min, max] = std::minmax_element(debuts.begin(), debuts.end());
+            if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2)
+                fautes << nom + QStringLiteral(": lines start at x %1").arg(
+                             [&] {
+                                 QStringList x;
+                                 for (int d : debuts)
+                                     x << QString::number(d);
+                                 return x.join(QStringLiteral(", "));
+                             }());
+        }
+    }
+    // The words page's "pour revenir à la page précédente" wraps.
+    QVERIFY(enroulees >= 1);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
