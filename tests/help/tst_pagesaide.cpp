@@ -13,6 +13,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/Page.h"
 #include "shell/PanneauBordure.h"
 
@@ -56,7 +59,6 @@ public:
     QList<QUrl> demandes;
     Q_INVOKABLE void ouvrir(const QUrl &adresse) { demandes.append(adresse); }
 };
-
 
 // Where a control draws its own caption, in its coordinates, the way its
 // paint routine lays it out; empty when it shows no text.
@@ -134,6 +136,16 @@ QRectF rectTexte(QWidget *w)
         return style->itemTextRect(fm, zone, drapeaux, true, l->text()) & l->rect();
     }
     return {};
+}
+
+// The caption itself, to name it in a message.
+QString legende(QWidget *w)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return w->property("text").toString().simplified();
 }
 
 // A caption seen on a window: the control that draws it, and where.
@@ -269,6 +281,7 @@ private slots:
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
     void flechesHorsDuTexteDesAutresControles();
+    void flechesCoudeesAAngleDroit();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
     void boutonAideOuvreEtRevient();
@@ -484,20 +497,18 @@ void TestPagesAide::lignesDesBullesAlignees()
                     fautes << nom + QStringLiteral(": line %1 cut by the bottom edge").arg(debuts.size() + 1);
                 debuts << gauche;
             }
-            const QStringList ecrites = b->text().trimmed().split(u'\n');
-            if (debuts.size() > ecrites.size())
+            if (debuts.size() > b->text().trimmed().split(u'\n').size())
                 ++enroulees;
             // One left edge for all lines, wrapped ones included: letters
-            // start a pixel apart at most, a stray blank moves a line by one.
+            // start a pixel apart at most, a stray blank moves a line by a
+            // blank's width.
             const auto [min, max] = std::minmax_element(debuts.begin(), debuts.end());
-            if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2)
-                fautes << nom + QStringLiteral(": lines start at x %1").arg(
-                             [&] {
-                                 QStringList x;
-                                 for (int d : debuts)
-                                     x << QString::number(d);
-                                 return x.join(QStringLiteral(", "));
-                             }());
+            if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2) {
+                QStringList x;
+                for (int d : debuts)
+                    x << QString::number(d);
+                fautes << nom + QStringLiteral(": lines start at x ") + x.join(QStringLiteral(", "));
+            }
         }
     }
     // The words page's "pour revenir à la page précédente" wraps.
@@ -618,24 +629,41 @@ void TestPagesAide::flechesHorsDuTexteDesAutresControles()
                 if (cible)
                     continue;
                 const QRectF boite = surAide(t.boite);
-                if (dessin.intersects(boite)) {
-                    QString legende = rectTexte(t.controle).isEmpty() ? QString() : t.controle->property("text").toString();
-                    if (auto *c = qobject_cast<QComboBox *>(t.controle))
-                        legende = c->currentText();
+                if (dessin.intersects(boite))
                     fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
                                   .arg(l.classe)
                                   .arg(i)
-                                  .arg(f.cible, t.controle->objectName(), legende.simplified())
+                                  .arg(f.cible, t.controle->objectName(), legende(t.controle))
                                   .arg(boite.x(), 0, 'f', 1)
                                   .arg(boite.y(), 0, 'f', 1)
                                   .arg(boite.width(), 0, 'f', 1)
                                   .arg(boite.height(), 0, 'f', 1);
-                }
             }
         }
     }
     QCOMPARE(fleches, 83);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+void TestPagesAide::flechesCoudeesAAngleDroit()
+{
+    demarrer();
+    int coudees = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        for (const QPolygonF &p : page->calque()->parcours()) {
+            QVERIFY2(p.size() == 2 || p.size() == 3, qPrintable(l.classe));
+            if (p.size() < 3)
+                continue;
+            ++coudees;
+            // One part across, the other up or down.
+            const QPointF a = p.at(1) - p.at(0), b = p.at(2) - p.at(1);
+            QVERIFY2(qFuzzyIsNull(a.x() * b.x() + a.y() * b.y()) && (qFuzzyIsNull(a.x()) || qFuzzyIsNull(a.y())),
+                     qPrintable(l.classe));
+        }
+    }
+    // At least the letter-writing help's speed arrow, round " tracé en continu".
+    QVERIFY(coudees >= 1);
 }
 
 void TestPagesAide::aideDeChaqueOuvreur_data()
