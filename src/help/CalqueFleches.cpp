@@ -11,18 +11,33 @@ CalqueFleches::CalqueFleches(const LigneAide &ligne, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-const QList<QLineF> &CalqueFleches::traces() const
+const QList<QPolygonF> &CalqueFleches::parcours() const
 {
     if (!m_calcule) {
         for (const Fleche &f : m_ligne.fleches) {
             const QRect controle = rectangleCible(m_ligne, f);
             const QPointF cible = versAide(m_ligne, f.point);
-            const QPointF debut = f.depart.isNull() ? GeometrieFleche::depart(m_ligne.bulles.at(f.bulle).boite, cible)
-                                                    : QPointF(f.depart);
-            m_traces.append(GeometrieFleche::trace(debut, cible, controle.isNull() ? QRectF() : versAide(m_ligne, controle)));
+            // A bent line leaves the callout toward its bend, then runs on
+            // from there to the target.
+            const QPointF vers = f.coude.isNull() ? cible : QPointF(f.coude);
+            QPolygonF ligne{f.depart.isNull() ? GeometrieFleche::depart(m_ligne.bulles.at(f.bulle).boite, vers)
+                                              : QPointF(f.depart)};
+            if (!f.coude.isNull())
+                ligne << vers;
+            const QLineF fin = GeometrieFleche::trace(ligne.last(), cible,
+                                                      controle.isNull() ? QRectF() : versAide(m_ligne, controle));
+            ligne << fin.p2();
+            m_parcours.append(ligne);
+            m_traces.append(fin);
         }
         m_calcule = true;
     }
+    return m_parcours;
+}
+
+const QList<QLineF> &CalqueFleches::traces() const
+{
+    parcours();
     return m_traces;
 }
 
@@ -33,13 +48,13 @@ void CalqueFleches::paintEvent(QPaintEvent *)
     const QColor rouge(Qt::red);
     const bool blanches = m_style == StyleFleches::BlanchesDemiCercle;
     const bool demiCercle = m_style != StyleFleches::Rouges;
-    const auto dessinerLigne = [&](const QLineF &t) {
-        p.drawLine(t);
+    const auto dessinerLigne = [&](const QPolygonF &ligne) {
+        p.drawPolyline(ligne);
         if (demiCercle) {
             // A small half circle on the callout's edge, open toward it.
             const qreal r = 4;
-            const qreal angle = t.angle(); // degrees, counter-clockwise from +x
-            p.drawArc(QRectF(t.p1() - QPointF(r, r), QSizeF(2 * r, 2 * r)), int((angle - 90) * 16), 180 * 16);
+            const qreal angle = QLineF(ligne.at(0), ligne.at(1)).angle(); // degrees, counter-clockwise from +x
+            p.drawArc(QRectF(ligne.at(0) - QPointF(r, r), QSizeF(2 * r, 2 * r)), int((angle - 90) * 16), 180 * 16);
         }
     };
     p.setBrush(Qt::NoBrush);
@@ -47,15 +62,15 @@ void CalqueFleches::paintEvent(QPaintEvent *)
     // dark rim keeps it visible from end to end.
     if (blanches) {
         p.setPen(QPen(QColor(40, 40, 40), 3.5, Qt::SolidLine, Qt::RoundCap));
-        for (const QLineF &t : traces())
-            dessinerLigne(t);
+        for (const QPolygonF &ligne : parcours())
+            dessinerLigne(ligne);
     }
-    for (const QLineF &t : traces()) {
+    for (int i = 0; i < parcours().size(); ++i) {
         p.setPen(QPen(blanches ? QColor(Qt::white) : rouge, 1.5));
         p.setBrush(Qt::NoBrush);
-        dessinerLigne(t);
+        dessinerLigne(parcours().at(i));
         p.setPen(QPen(rouge, 1));
         p.setBrush(rouge);
-        p.drawPolygon(GeometrieFleche::tete(t));
+        p.drawPolygon(GeometrieFleche::tete(traces().at(i)));
     }
 }

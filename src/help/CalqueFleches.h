@@ -3,6 +3,7 @@
 #include "help/TableAide.h"
 
 #include <QLineF>
+#include <QPolygonF>
 #include <QWidget>
 
 // The arrows of a help page, drawn over its screenshot and under its callouts;
@@ -13,9 +14,12 @@ class CalqueFleches : public QWidget
 public:
     CalqueFleches(const LigneAide &ligne, QWidget *parent);
 
-    // Each arrow from its callout's edge to its target, in the page panel.
-    // Worked out the first time they are needed: by then every window, and
-    // so every layout the arrows point into, has been created.
+    // Each arrow's line from its callout's edge to its target, in the page
+    // panel: two points, or three when it turns. Worked out the first time
+    // they are needed: by then every window, and so every layout the arrows
+    // point into, has been created.
+    const QList<QPolygonF> &parcours() const;
+    // The last straight part of each line, the one that ends in the head.
     const QList<QLineF> &traces() const;
     StyleFleches style() const { return m_style; }
 
@@ -24,6 +28,7 @@ protected:
 
 private:
     const LigneAide &m_ligne;
+    mutable QList<QPolygonF> m_parcours;
     mutable QList<QLineF> m_traces;
     mutable bool m_calcule = false;
     StyleFleches m_style = StyleFleches::Rouges;

@@ -5,6 +5,7 @@
 #include "core/Ajustement.h"
 #include "core/Images.h"
 #include "core/Polices.h"
+#include "help/BulleAide.h"
 #include "help/CalqueFleches.h"
 #include "shell/Fond.h"
 #include "shell/ImageDifferee.h"
@@ -28,32 +29,44 @@ QString texteVisible(QString texte)
     return texte;
 }
 
-QLabel *etiquette(QWidget *parent, const QString &nom, const QRect &boite, const QString &texte, int pixels,
-                  Qt::Alignment alignement, int cadre)
+// What headings and callouts share: a box of fixed size, black on white.
+void habiller(QLabel *l, const QString &nom, const QRect &boite, const QString &texte, Qt::Alignment alignement,
+              int cadre)
 {
-    auto *l = new QLabel(parent);
     l->setObjectName(nom);
     l->setTextFormat(Qt::PlainText);
     l->setFrameStyle(cadre);
     l->setLineWidth(1);
     l->setAlignment(alignement);
     l->setGeometry(boite);
-    // The text's own leading blank is its indent; one pixel inside the bevel.
+    // No indent of the label's own (a callout's leading blank is its
+    // indent); one pixel inside the bevel.
     l->setIndent(0);
     l->setMargin(1);
     // DejaVu Sans runs wider than the Verdana the boxes were drawn for: the
     // text wraps at word boundaries and comes down in size until it fits
     // the box, width and height.
     l->setWordWrap(true);
-    QFont f = policeVerdana(8);
-    f.setPixelSize(pixels);
-    l->setFont(policeQuiTient(f, texteVisible(texte), l->contentsRect().adjusted(1, 1, -1, -1).size(), Lignes::CoupeesAuxMots,
-                              k_pixelsLisibles));
     l->setText(texte);
     colorerFond(l, 0x00FFFFFF);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(pal);
+}
+
+QFont verdana(int pixels)
+{
+    QFont f = policeVerdana(8);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QLabel *entete(QWidget *parent, const QString &nom, const QRect &boite, const QString &texte, int pixels, int cadre)
+{
+    auto *l = new QLabel(parent);
+    habiller(l, nom, boite, texte, Qt::AlignCenter, cadre);
+    l->setFont(policeQuiTient(verdana(pixels), texteVisible(texte), l->contentsRect().adjusted(1, 1, -1, -1).size(),
+                              Lignes::CoupeesAuxMots, k_pixelsLisibles));
     return l;
 }
 
@@ -108,13 +121,12 @@ void TFAide::construireEntete()
     case GenreEntete::Aucun:
         return;
     case GenreEntete::Statique:
-        etiquette(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete, 32, Qt::AlignCenter,
-                  QFrame::Box | QFrame::Plain);
+        entete(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete, 32,
+               QFrame::Box | QFrame::Plain);
         return;
     case GenreEntete::Etiquette:
-        etiquette(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete,
-                  m_ligne.nomEntete == QLatin1String("LMDLabel10") ? 32 : 29, Qt::AlignCenter,
-                  QFrame::Panel | QFrame::Raised);
+        entete(PanneauBordure::interieurDe(PanelPage), m_ligne.nomEntete, m_ligne.boiteEntete, m_ligne.texteEntete,
+               m_ligne.nomEntete == QLatin1String("LMDLabel10") ? 32 : 29, QFrame::Panel | QFrame::Raised);
         return;
     }
 }
@@ -122,7 +134,10 @@ void TFAide::construireEntete()
 void TFAide::construireBulles()
 {
     int n = 0;
-    for (const Bulle &b : m_ligne.bulles)
-        etiquette(PanneauBordure::interieurDe(PanelPage), QStringLiteral("bulle%1").arg(++n), b.boite, b.texte, 13,
-                  Qt::AlignLeft | Qt::AlignTop, QFrame::Panel | QFrame::Raised);
+    for (const Bulle &b : m_ligne.bulles) {
+        auto *bulle = new BulleAide(PanneauBordure::interieurDe(PanelPage));
+        habiller(bulle, QStringLiteral("bulle%1").arg(++n), b.boite, b.texte, Qt::AlignLeft | Qt::AlignTop,
+                 QFrame::Panel | QFrame::Raised);
+        bulle->ajusterPolice(verdana(13), k_pixelsLisibles);
+    }
 }

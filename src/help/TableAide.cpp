@@ -44,7 +44,9 @@ std::vector<LigneAide> construire()
                      {5, QStringLiteral("btnPhrases"), {843, kBarre}},
                      {6, QStringLiteral("btnAide"), {163, kBarre}},
                      {7, QStringLiteral("btnReduire"), {54, kBarre}},
-                     {8, QStringLiteral("btnEcriture1"), {505, 600}},
+                     // The model's left edge: the caption beneath the
+                     // model starts further right.
+                     {8, QStringLiteral("btnEcriture1"), {466, 640}},
                      {9, QStringLiteral("btnApp"), {126, kBarre}},
                      {10, QStringLiteral("btnPagePrincipale2"), {931, kBarre}},
                      {11, QStringLiteral("btnParam"), {90, kBarre}},
@@ -299,8 +301,11 @@ std::vector<LigneAide> construire()
                      {0, QStringLiteral("imageRond"), {149, 128}},
                      {1, QStringLiteral("cbBoucle"), {615, 685}},
                      {2, QStringLiteral("btnEfface"), {754, kBarre}},
-                     // From the callout's right edge, below the "cocher" callout.
-                     {3, QStringLiteral("comboVitesse"), {680, 672}, {591, 656}},
+                     // Out of the callout's right edge below the "cocher"
+                     // callout, then up through the grey strip that the
+                     // caption " tracé en continu" leaves free under the
+                     // list's right end.
+                     {3, QStringLiteral("comboVitesse"), {679, 664}, {}, {728, 636}},
                      {4, QStringLiteral("AdvGlowButton2"), {708, kBarre}},
                  }});
 

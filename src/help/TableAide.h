@@ -34,6 +34,10 @@ struct Fleche
     // Where it leaves its callout, on the help page, when the edge facing the
     // target would send it under another callout; else null.
     QPoint depart{};
+    // Where it turns at a right angle, on the help page, when a straight line
+    // would cross another control's caption; else null. It then leaves the
+    // callout's edge that faces this point.
+    QPoint coude{};
 };
 
 enum class StyleFleches {

@@ -1,7 +1,20 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPlainTextEdit>
+#include <QRegion>
+#include <QStyleOption>
+#include <QTextEdit>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include "shell/Page.h"
 #include "shell/PanneauBordure.h"
@@ -12,12 +25,14 @@
 #include "ProgrammeTest.h"
 #include "app/TFPagePrincipale.h"
 #include "help/CalqueFleches.h"
+#include "help/GeometrieFleche.h"
 #include "help/TFAide.h"
 #include "help/TFApp.h"
 #include "help/TableAide.h"
 #include "shell/BoutonImage.h"
 #include "shell/Fond.h"
 #include "shell/ImageDifferee.h"
+#include "shell/Minuteur.h"
 #include "shell/Registre.h"
 #include "shell/Services.h"
 #include "shell/TFFinProgramme.h"
@@ -45,6 +60,207 @@ public:
     Q_INVOKABLE void ouvrir(const QUrl &adresse) { demandes.append(adresse); }
 };
 
+// Where a control draws its own caption, in its coordinates, the way its
+// paint routine lays it out; empty when it shows no text.
+QRectF rectTexte(QWidget *w)
+{
+    QStyle *style = w->style();
+    const QFontMetrics fm(w->font());
+    if (auto *b = qobject_cast<BoutonImage *>(w))
+        return b->text().isEmpty() ? QRectF() : b->rectLegende();
+    if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        if (c->text().isEmpty())
+            return {};
+        QStyleOptionButton opt;
+        opt.initFrom(c);
+        opt.text = c->text();
+        opt.iconSize = c->iconSize();
+        const QRect zone = style->subElementRect(QStyle::SE_CheckBoxContents, &opt, c);
+        return style->itemTextRect(fm, zone, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, true, c->text())
+               & c->rect();
+    }
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (c->currentText().isEmpty())
+            return {};
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.currentText = c->currentText();
+        const QRect champ = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        return style->itemTextRect(fm, champ.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, true,
+                                   c->currentText());
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        if (g->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        return style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text().isEmpty())
+            return {};
+        return style->itemTextRect(fm, e->contentsRect().adjusted(2, 1, -2, -1), e->alignment(), true, e->text());
+    }
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return m->toPlainText().isEmpty() ? QRectF() : QRectF(m->viewport()->geometry());
+    if (auto *m = qobject_cast<QTextEdit *>(w))
+        return m->toPlainText().isEmpty() ? QRectF() : QRectF(m->viewport()->geometry());
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return {};
+        // As a label lays out its text: inside its frame and margin, after
+        // its indent (half an "x" for a framed label that sets none).
+        const int m = l->margin();
+        QRect zone = l->contentsRect().adjusted(m, m, -m, -m);
+        int retrait = l->indent();
+        if (retrait < 0)
+            retrait = l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        if (retrait > 0) {
+            if (a & Qt::AlignLeft)
+                zone.setLeft(zone.left() + retrait);
+            if (a & Qt::AlignRight)
+                zone.setRight(zone.right() - retrait);
+            if (a & Qt::AlignTop)
+                zone.setTop(zone.top() + retrait);
+            if (a & Qt::AlignBottom)
+                zone.setBottom(zone.bottom() - retrait);
+        }
+        const int drapeaux = int(a) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        return style->itemTextRect(fm, zone, drapeaux, true, l->text()) & l->rect();
+    }
+    return {};
+}
+
+// The caption itself, to name it in a message.
+QString legende(QWidget *w)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return w->property("text").toString().simplified();
+}
+
+// A caption seen on a window: the control that draws it, and where.
+struct TexteVu
+{
+    QWidget *controle;
+    QRectF boite;
+};
+
+// The captions that can be seen inside `base` (a page panel, or a dialog),
+// in its coordinates: each one cut to what its parents let show.
+QList<TexteVu> textesVus(QWidget *base)
+{
+    QList<TexteVu> vus;
+    for (QWidget *w : base->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QRectF r = rectTexte(w);
+        if (r.isEmpty())
+            continue;
+        r.translate(w->mapTo(base, QPoint(0, 0)));
+        for (QWidget *p = w->parentWidget(); p && p != base; p = p->parentWidget())
+            r &= QRectF(p->mapTo(base, QPoint(0, 0)), QSizeF(p->size()));
+        if (!r.isEmpty())
+            vus.append({w, r});
+    }
+    return vus;
+}
+
+QWidget *panneauDe(QWidget *fenetre)
+{
+    for (const char *nom : {"PanelPage", "panelPage"})
+        if (auto *p = fenetre->findChild<QWidget *>(QLatin1String(nom)))
+            return p;
+    return nullptr;
+}
+
+// The captions of the window a help page explains, where its screenshot shows
+// them before reduction: the window reached from the main page by the help
+// table's road, with the table's gestures made. A wait in the gestures is
+// the page's own timers running out: they are fired instead.
+QList<TexteVu> textesDeLaCapture(const LigneAide &l)
+{
+    QList<TexteVu> vus;
+    const auto relever = [&](Fenetre *f) {
+        for (const QString &g : l.gestes) {
+            const QString valeur = g.section(u':', 1);
+            if (g.startsWith(QLatin1String("clic:")))
+                cliquer(f, valeur);
+            else if (g.startsWith(QLatin1String("attente:")))
+                for (Minuteur *m : f->findChildren<Minuteur *>())
+                    if (m->estActif())
+                        m->declencher();
+        }
+        QCoreApplication::processEvents();
+        if (l.origine == QPoint()) {
+            vus = textesVus(panneauDe(f));
+            return;
+        }
+        // The settings dialog over the main page: its captions at the
+        // dialog's place, and the page's own where the dialog (and its
+        // title bar) leaves them uncovered.
+        for (TexteVu v : textesVus(f)) {
+            v.boite.translate(l.origine);
+            vus.append(v);
+        }
+        const QRect cadre(l.origine - QPoint(1, 24), f->size() + QSize(2, 25));
+        for (const TexteVu &v : textesVus(panneauDe(FPagePrincipale)))
+            for (const QRect &reste : QRegion(v.boite.toAlignedRect()) - QRegion(cadre))
+                vus.append({v.controle, QRectF(reste) & v.boite});
+        for (TexteVu &v : vus)
+            v.boite.translate(-l.origine);
+    };
+    if (l.chemin.isEmpty()) {
+        QCoreApplication::processEvents();
+        return textesVus(panneauDe(FPagePrincipale));
+    }
+    Fenetre::definirObservateurAffichage([&](Fenetre *f) {
+        const int profondeur = int(Fenetre::pileModale().size());
+        QTimer::singleShot(0, f, [&, f, profondeur] {
+            if (profondeur < l.chemin.size())
+                cliquer(f, l.chemin.at(profondeur));
+            else
+                relever(f);
+            f->Close();
+        });
+    });
+    cliquer(FPagePrincipale, l.chemin.first());
+    Fenetre::definirObservateurAffichage(nullptr);
+    return vus;
+}
+
+// What an arrow draws on its help page: its line (with the half circle at
+// its start, and the dark rim of white lines) and its head.
+QPainterPath dessinDeFleche(const QPolygonF &parcours, StyleFleches style)
+{
+    QPainterPath ligne;
+    ligne.addPolygon(parcours);
+    if (style != StyleFleches::Rouges) {
+        const qreal r = 4;
+        const qreal angle = QLineF(parcours.at(0), parcours.at(1)).angle();
+        const QRectF cercle(parcours.at(0) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        ligne.arcMoveTo(cercle, angle - 90);
+        ligne.arcTo(cercle, angle - 90, 180);
+    }
+    QPainterPathStroker trait;
+    trait.setWidth(style == StyleFleches::BlanchesDemiCercle ? 3.5 : 1.5);
+    const QPainterPath trace = trait.createStroke(ligne);
+    QPainterPath tete;
+    tete.addPolygon(GeometrieFleche::tete(QLineF(parcours.at(parcours.size() - 2), parcours.last())));
+    tete.closeSubpath();
+    trait.setWidth(1);
+    return trace.united(tete).united(trait.createStroke(tete));
+}
+
 } // namespace
 
 // The fifteen help pages and the credits screen, built by the real creation
@@ -61,8 +277,11 @@ private slots:
     void bulles();
     void flechesEnRougeJusquAuControle();
     void bullesLisiblesEtEntieres();
+    void lignesDesBullesAlignees();
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
+    void flechesHorsDuTexteDesAutresControles();
+    void flechesCoudeesAAngleDroit();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
     void boutonAideOuvreEtRevient();
@@ -240,6 +459,63 @@ void TestPagesAide::bullesLisiblesEtEntieres()
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
+void TestPagesAide::lignesDesBullesAlignees()
+{
+    demarrer();
+    QStringList fautes;
+    int enroulees = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        QVERIFY(page);
+        for (int n = 1; n <= int(l.bulles.size()); ++n) {
+            auto *b = page->findChild<QLabel *>(QStringLiteral("bulle%1").arg(n));
+            QVERIFY(b);
+            const QImage image = b->grab().toImage();
+            const QFontMetricsF mesure(b->font());
+            const QRect zone = b->contentsRect().adjusted(b->margin(), b->margin(), -b->margin(), -b->margin());
+            const QString nom = QStringLiteral("%1 bulle%2 \"%3\"").arg(l.classe).arg(n).arg(b->text().simplified());
+            // The lines as a label stacks them from the top of its text area,
+            // each a font height below the last, on a whole pixel; where each
+            // one's ink starts.
+            QList<int> debuts;
+            qreal y = -mesure.leading();
+            for (;;) {
+                y = std::ceil(y + mesure.leading());
+                const int haut = zone.top() + int(y);
+                if (haut > zone.bottom())
+                    break;
+                const int bas = int(std::ceil(haut + mesure.height()));
+                y += mesure.height();
+                int gauche = -1;
+                for (int x = zone.left(); x <= zone.right() && gauche < 0; ++x)
+                    for (int r = haut; r < std::min(bas, zone.bottom() + 1) && gauche < 0; ++r)
+                        if (qGray(image.pixel(x, r)) < 128)
+                            gauche = x;
+                if (gauche < 0)
+                    continue;
+                if (bas > zone.bottom() + 1)
+                    fautes << nom + QStringLiteral(": line %1 cut by the bottom edge").arg(debuts.size() + 1);
+                debuts << gauche;
+            }
+            if (debuts.size() > b->text().trimmed().split(u'\n').size())
+                ++enroulees;
+            // One left edge for all lines, wrapped ones included: letters
+            // start a pixel apart at most, a stray blank moves a line by a
+            // blank's width.
+            const auto [min, max] = std::minmax_element(debuts.begin(), debuts.end());
+            if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2) {
+                QStringList x;
+                for (int d : debuts)
+                    x << QString::number(d);
+                fautes << nom + QStringLiteral(": lines start at x ") + x.join(QStringLiteral(", "));
+            }
+        }
+    }
+    // The words page's "pour revenir à la page précédente" wraps.
+    QVERIFY(enroulees >= 1);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
 void TestPagesAide::flechesAuBordDeLeurControle()
 {
     demarrer();
@@ -290,32 +566,104 @@ void TestPagesAide::flechesVisiblesDeBoutEnBout()
         const QImage sans = page->PanelPage->grab().toImage();
         page->calque()->show();
         const QPoint decalage = page->calque()->mapTo(page->PanelPage, QPoint(0, 0));
-        for (int i = 0; i < page->calque()->traces().size(); ++i) {
-            const QLineF t = page->calque()->traces().at(i);
-            // Along the line, from its start to its head: the arrow changes
-            // what is seen there, or it is hidden (white on white, or under
-            // another callout that seems to be where it starts).
-            for (qreal f = 0.1; f < 0.95; f += 0.05) {
-                const QPoint p = t.pointAt(f).toPoint() + decalage;
-                int ecart = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const QColor a(avec.pixel(p + QPoint(dx, dy))), b(sans.pixel(p + QPoint(dx, dy)));
-                        ecart = std::max({ecart, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
-                                          qAbs(a.blue() - b.blue())});
+        for (int i = 0; i < page->calque()->parcours().size(); ++i) {
+            const QPolygonF parcours = page->calque()->parcours().at(i);
+            // Along each straight part, from its start to its end: the arrow
+            // changes what is seen there, or it is hidden (white on white, or
+            // under another callout that seems to be where it starts).
+            for (int partie = 1; partie < parcours.size(); ++partie) {
+                const QLineF t(parcours.at(partie - 1), parcours.at(partie));
+                for (qreal f = 0.1; f < 0.95; f += 0.05) {
+                    const QPoint p = t.pointAt(f).toPoint() + decalage;
+                    int ecart = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QColor a(avec.pixel(p + QPoint(dx, dy))), b(sans.pixel(p + QPoint(dx, dy)));
+                            ecart = std::max({ecart, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                                              qAbs(a.blue() - b.blue())});
+                        }
+                    if (ecart < 60) {
+                        fautes << QStringLiteral("%1 arrow %2 (%3) part %4 unseen at %5 %")
+                                      .arg(l.classe)
+                                      .arg(i)
+                                      .arg(l.fleches.at(i).cible)
+                                      .arg(partie)
+                                      .arg(qRound(f * 100));
+                        break;
                     }
-                if (ecart < 60) {
-                    fautes << QStringLiteral("%1 arrow %2 (%3) unseen at %4 %")
-                                  .arg(l.classe)
-                                  .arg(i)
-                                  .arg(l.fleches.at(i).cible)
-                                  .arg(qRound(f * 100));
-                    break;
                 }
             }
         }
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+void TestPagesAide::flechesHorsDuTexteDesAutresControles()
+{
+    demarrer();
+    QStringList fautes;
+    int fleches = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        QVERIFY(page);
+        const QList<TexteVu> textes = textesDeLaCapture(l);
+        QVERIFY2(!textes.isEmpty(), qPrintable(l.classe));
+        // A caption before reduction, on the help page.
+        const auto surAide = [&](const QRectF &r) {
+            const QPointF e(qreal(l.capture.width()) / kLargeurPage, qreal(l.capture.height()) / kHauteurPage);
+            const auto point = [&](QPointF p) {
+                p += l.origine;
+                return QPointF(l.capture.topLeft()) + QPointF(p.x() * e.x(), p.y() * e.y());
+            };
+            return QRectF(point(r.topLeft()), point(r.bottomRight()));
+        };
+        for (int i = 0; i < page->calque()->parcours().size(); ++i) {
+            ++fleches;
+            const Fleche &f = l.fleches.at(i);
+            const QPainterPath dessin = dessinDeFleche(page->calque()->parcours().at(i), page->calque()->style());
+            for (const TexteVu &t : textes) {
+                // The control named, and what lies inside it, are where the arrow goes.
+                bool cible = false;
+                for (QWidget *w = t.controle; w && !cible; w = w->parentWidget())
+                    cible = w->objectName() == f.cible;
+                if (cible)
+                    continue;
+                const QRectF boite = surAide(t.boite);
+                if (dessin.intersects(boite))
+                    fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
+                                  .arg(l.classe)
+                                  .arg(i)
+                                  .arg(f.cible, t.controle->objectName(), legende(t.controle))
+                                  .arg(boite.x(), 0, 'f', 1)
+                                  .arg(boite.y(), 0, 'f', 1)
+                                  .arg(boite.width(), 0, 'f', 1)
+                                  .arg(boite.height(), 0, 'f', 1);
+            }
+        }
+    }
+    QCOMPARE(fleches, 83);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+void TestPagesAide::flechesCoudeesAAngleDroit()
+{
+    demarrer();
+    int coudees = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        for (const QPolygonF &p : page->calque()->parcours()) {
+            QVERIFY2(p.size() == 2 || p.size() == 3, qPrintable(l.classe));
+            if (p.size() < 3)
+                continue;
+            ++coudees;
+            // One part across, the other up or down.
+            const QPointF a = p.at(1) - p.at(0), b = p.at(2) - p.at(1);
+            QVERIFY2(qFuzzyIsNull(a.x() * b.x() + a.y() * b.y()) && (qFuzzyIsNull(a.x()) || qFuzzyIsNull(a.y())),
+                     qPrintable(l.classe));
+        }
+    }
+    // At least the letter-writing help's speed arrow, round " tracé en continu".
+    QVERIFY(coudees >= 1);
 }
 
 void TestPagesAide::aideDeChaqueOuvreur_data()
