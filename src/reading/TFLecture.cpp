@@ -211,11 +211,14 @@ void TFLecture::Confier(const QString &fichier, const QString &titre, std::optio
 
 void TFLecture::FormActivate()
 {
-    ListeItems.clear();
-    // A missing file is reported; the list stays empty and the page keeps
-    // whatever it showed, without reset.
-    if (!protege([this] { ChargerListe(); }))
+    viderPage();
+    // A missing file is reported; the page stays empty, with nothing to show.
+    if (!protege([this] { ChargerListe(); })) {
+        // Else the toolbar, once opened, would draw over the last opening's item.
+        if (m_outils)
+            m_outils->PreparerImageTNI();
         return;
+    }
     Reinitialiser();
     if (m_outils) {
         m_outils->PreparerImageTNI();
@@ -228,6 +231,16 @@ void TFLecture::FormActivate()
     m_defilement.accueil();
     m_btnPrecedent->setText(libellePrecedent());
     m_btnSuivant->setText(QStringLiteral("commencer"));
+}
+
+void TFLecture::viderPage()
+{
+    // The page serves several openers: a message about this opening's file
+    // (unreadable, or cut to the lesson's bounds) comes over an empty page at
+    // its start, never over the item the last opener left on it.
+    ListeItems.clear();
+    NbItems = 0;
+    Reinitialiser();
 }
 
 void TFLecture::FormClose()

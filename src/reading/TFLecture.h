@@ -84,6 +84,9 @@ protected:
 
 private:
     void cabler();
+    // Before the data file is read: no item, the counter and the buttons at
+    // the start of a run.
+    void viderPage();
     // Shows the item at IndexCourant after "suivant" or "précédent".
     void presenter(bool versLAvant);
     void afficherCourant();

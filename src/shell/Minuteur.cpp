@@ -41,6 +41,8 @@ void Minuteur::declencher()
 void Minuteur::relancer()
 {
     m_timer.stop();
-    if (m_intervalle > 0)
+    if (m_intervalle > 0) {
         m_timer.start(m_intervalle);
+        ++m_departs;
+    }
 }

@@ -21,6 +21,11 @@ public:
     int tempsRestant() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
     // Fires at once, as if the interval had elapsed (tests use it instead of sleeping).
     void declencher();
+    // How many times the count has started from the whole interval: a start
+    // while stopped, a new interval while running, a firing forced by
+    // declencher (the repeats after a real firing are not counted). Whether a
+    // call restarted the count reads here, however busy the machine.
+    int departs() const { return m_departs; }
 
 signals:
     void declenche();
@@ -31,4 +36,5 @@ private:
     QTimer m_timer;
     int m_intervalle = 1000;
     bool m_actif = false;
+    int m_departs = 0;
 };

@@ -4,11 +4,14 @@
 
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSet>
 
 #include "LectureTest.h"
 #include "core/whiteboard/DessinTNI.h"
 #include "core/Polices.h"
+#include "shell/BoiteErreur.h"
 #include "shell/Registre.h"
 #include "shell/BoutonCouleur.h"
 #include "shell/PanneauBordure.h"
@@ -40,6 +43,8 @@ private slots:
     void unSeulElementJamaisDePrecedent();
     void fichierManquant_data();
     void fichierManquant();
+    void messageDuFichierSurUnePageVidee_data();
+    void messageDuFichierSurUnePageVidee();
     void compteurSurPrecedent_data();
     void compteurSurPrecedent();
     void deuxClicsRapidesUnSeulAffichage_data();
@@ -369,14 +374,94 @@ void TestLectures::fichierManquant()
         QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable.")});
         QVERIFY(p->ListeItems.isEmpty());
         QCOMPARE(p->NbItems, 0);
-        // The rest of the opening did not happen: no reset.
-        QCOMPARE(compteur(p), QStringLiteral("2 sur 3"));
+        // Emptied before the file was read: nothing of the last opening.
+        QCOMPARE(compteur(p), QStringLiteral("0 sur 0"));
+        QCOMPARE(texte(p, "labelTexte"), QString());
         // No item outside the (empty) list is ever read: the next click ends.
         finirLaSerie(p);
         QCOMPARE(compteur(p), QStringLiteral("0 sur 0"));
         QCOMPARE(texte(p, "labelTexte"), QString());
     });
     QCOMPARE(m_programme->erreurs.size(), 1);
+}
+
+void TestLectures::messageDuFichierSurUnePageVidee_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("compteurApres");
+    for (const QString &c : toutesLesPages()) {
+        // One over-long file per page: each is reported once per run.
+        QTest::addRow("%s trop long", qPrintable(c))
+            << c << QStringLiteral("long %1.txt").arg(c) << QStringLiteral("trop long") << QStringLiteral("0 sur 999");
+        QTest::addRow("%s introuvable", qPrintable(c))
+            << c << QStringLiteral("absent.txt") << QStringLiteral("Fichier introuvable.") << QStringLiteral("0 sur 0");
+    }
+}
+
+// The page is shared by its openers: the message about one opener's file
+// must not come over the last item another opener left on it.
+void TestLectures::messageDuFichierSurUnePageVidee()
+{
+    QFETCH(QString, classe);
+    QFETCH(QString, fichier);
+    QFETCH(QString, message);
+    QFETCH(QString, compteurApres);
+    TFLecture *p = page(classe);
+    if (message == QLatin1String("trop long"))
+        m_programme->ecrireTexte(fichier, QByteArray("lapin\r\n").repeated(1000));
+    ouvrir(p, QStringLiteral("abc.txt"), [&] {
+        for (int k = 0; k < 3; ++k)
+            versLElementSuivant(p);
+        QCOMPARE(compteur(p), QStringLiteral("3 sur 3"));
+        QVERIFY(visible(p, "btnPrecedent"));
+    });
+
+    // The real error box this time; what the page shows under it is read
+    // while the box is up, then the box is closed as the teacher does.
+    struct Vue
+    {
+        QString message, element, compteur, suivant;
+        bool precedent;
+    };
+    QList<Vue> sousLaBoite;
+    definirObservateurErreurs(nullptr);
+    const auto remettre = qScopeGuard([programme = m_programme.get()] {
+        definirObservateurErreurs([programme](const QString &m) { programme->erreurs << m; });
+    });
+    QTimer guet;
+    guet.setInterval(10);
+    connect(&guet, &QTimer::timeout, p, [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible())
+            return;
+        sousLaBoite.append({boite->text(), texte(p, "labelTexte"), compteur(p), texte(p, "btnSuivant"),
+                            visible(p, "btnPrecedent")});
+        boite->accept();
+    });
+    guet.start();
+    ouvrir(p, fichier, [&] {
+        guet.stop();
+        QCOMPARE(sousLaBoite.size(), 1);
+        const Vue &vue = sousLaBoite.first();
+        QVERIFY2(vue.message.contains(message), qPrintable(vue.message));
+        QCOMPARE(vue.element, QString());
+        QCOMPARE(vue.compteur, QStringLiteral("0 sur 0"));
+        QCOMPARE(vue.suivant, QStringLiteral("commencer"));
+        QVERIFY(!vue.precedent);
+        // After the box: the run of what could be read, at its start.
+        QCOMPARE(compteur(p), compteurApres);
+        QCOMPARE(texte(p, "labelTexte"), QString());
+        QCOMPARE(texte(p, "btnSuivant"), QStringLiteral("commencer"));
+        QVERIFY(!visible(p, "btnPrecedent"));
+        // The toolbar, opened now, draws over the empty work area too.
+        if (OutilsTNI *outils = p->outils()) {
+            cliquer(p, "btnEdit");
+            QVERIFY(outils->estOuvert());
+            QCOMPARE(outils->dessin(), CaptureControle(enfant<QFrame>(p, QStringLiteral("ScrollBox"))));
+        }
+    });
 }
 
 void TestLectures::compteurSurPrecedent_data()

@@ -169,18 +169,17 @@ void TestLecturesFlash::changerDePendantLeFlashLeRelance()
     ouvrir(p, QStringLiteral("abc.txt"), [&] {
         cliquer(p, "btnSuivant");
         QCOMPARE(timerDelai(p)->intervalle(), 1000);
-        QTest::qWait(30);
+        const int departs = timerDelai(p)->departs();
         choisirDuree(p, 12);
         QVERIFY(timerDelai(p)->estActif());
         QCOMPARE(timerDelai(p)->intervalle(), 2500);
         // Counted again from the change, with the new time.
-        QVERIFY(timerDelai(p)->tempsRestant() > 2450);
+        QCOMPARE(timerDelai(p)->departs(), departs + 1);
         QVERIFY(elementVisible(p));
         // Choosing the same time again changes nothing.
-        const int restant = timerDelai(p)->tempsRestant();
-        QTest::qWait(30);
         choisirDuree(p, 12);
-        QVERIFY(timerDelai(p)->tempsRestant() < restant);
+        QCOMPARE(timerDelai(p)->intervalle(), 2500);
+        QCOMPARE(timerDelai(p)->departs(), departs + 1);
     });
 }
 
@@ -190,13 +189,16 @@ void TestLecturesFlash::clicPendantLeFlashNeLeRelancePas()
     ouvrir(p, QStringLiteral("abc.txt"), [&] {
         choisirDuree(p, 17);
         cliquer(p, "btnSuivant");
-        QTest::qWait(60);
+        const int departs = timerDelai(p)->departs();
         cliquer(p, "btnSuivant");
-        // The next item lives only for what is left of the running flash.
+        // The next item lives only for what is left of the running flash:
+        // the count of the five seconds is not started again.
         QCOMPARE(texte(p, "labelTexte"), p->ListeItems.at(1));
-        QVERIFY(timerDelai(p)->tempsRestant() <= 5000 - 50);
+        QVERIFY(timerDelai(p)->estActif());
+        QCOMPARE(timerDelai(p)->intervalle(), 5000);
+        QCOMPARE(timerDelai(p)->departs(), departs);
         cliquer(p, "btnReafficher");
-        QVERIFY(timerDelai(p)->tempsRestant() <= 5000 - 50);
+        QCOMPARE(timerDelai(p)->departs(), departs);
     });
 }
 
