@@ -56,6 +56,7 @@ TFEcritureLettre::TFEcritureLettre(Services &services, const VarianteEcriture &v
     if (m_imageRond)
         m_imageRond->definirImage(lirePng(QStringLiteral(":/writing/rond.png")));
     creerPointsTrace();
+    bornerALaBarre();
 
     m_timer2 = new Minuteur(this, kVitessesTrace[kIndexVitesseNormale].intervalleMs);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
@@ -83,6 +84,27 @@ void TFEcritureLettre::creerPointsTrace()
         connect(point, &TShapeSouris::OnClick, this, &TFEcritureLettre::btnEcrireLettreClick);
         m_points.insert(p.numero, point);
     }
+}
+
+void TFEcritureLettre::bornerALaBarre()
+{
+    // The inner panel passes under the bottom bar but shows nowhere below it
+    // (the bar stops short of the rim on the lower-case d page): it moves in
+    // a clear view of the page panel that ends with the bar.
+    QWidget *barre = findChild<QWidget *>(QStringLiteral("Panel1"));
+    if (!m_panelPage2 || !barre || barre->parentWidget() != m_panelPage2->parentWidget())
+        return;
+    QWidget *fond = m_panelPage2->parentWidget();
+    auto *vue = new QWidget(fond);
+    vue->setObjectName(QStringLiteral("vuePanelPage2"));
+    // The page panel's inside: its own size may not be laid out yet.
+    const int largeur = PanelPage ? PanelPage->contentsRect().width() : fond->width();
+    vue->setGeometry(0, 0, largeur, barre->geometry().bottom() + 1);
+    vue->lower(); // where the inner panel lay, under the bar
+    const QRect place = m_panelPage2->geometry();
+    m_panelPage2->setParent(vue);
+    m_panelPage2->setGeometry(place);
+    m_panelPage2->show();
 }
 
 void TFEcritureLettre::cabler()

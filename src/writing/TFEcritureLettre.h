@@ -63,6 +63,7 @@ protected:
 
 private:
     void creerPointsTrace();
+    void bornerALaBarre();
     void cabler();
     QImage image(int numero) const;
 

@@ -2,9 +2,17 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include "Glyphes.h"
 #include "ProgrammeTest.h"
+#include "TravailCommence.h"
 #include "app/Fenetres.h"
+#include "core/TravailAvance.h"
 #include "shell/BoutonImage.h"
 #include "shell/Page.h"
 
@@ -16,6 +24,7 @@ private slots:
     void listeDeCreationDansLOrdre();
     void chaqueFenetreTrouveSesControles();
     void aucuneLigatureSurLesPages();
+    void travailAvanceArreteAvantLaDestruction();
 };
 
 void TestFenetres::listeDeCreationDansLOrdre_data()
@@ -84,6 +93,75 @@ void TestFenetres::aucuneLigatureSurLesPages()
             QVERIFY2(lettreParLettre(b->policeLegende()), qPrintable(fenetre->objectName() + u'.' + b->objectName()));
     }
     QVERIFY(vus > 100);
+}
+
+// The work ahead writes into the windows (the main page's first paint is
+// made ready in its own memory): at teardown a task a worker is on ends
+// before the first window goes, and one still queued is dropped, never to
+// run behind the destroyed windows.
+void TestFenetres::travailAvanceArreteAvantLaDestruction()
+{
+    using namespace std::chrono_literals;
+    // How long a held task waits to be let go before it ends by itself: the
+    // teardown that waits for it waits this long; one that does not has
+    // destroyed a window long before.
+    static constexpr auto k_tenue = 1s;
+    struct Tenue
+    {
+        std::promise<void> debut;
+        std::promise<void> liberation;
+        std::shared_future<void> libre = liberation.get_future().share();
+    };
+    const auto finies = std::make_shared<std::atomic<int>>(0);
+    const auto enFileFaite = std::make_shared<std::atomic<bool>>(false);
+    std::array<std::shared_ptr<Tenue>, 2> tenues{std::make_shared<Tenue>(), std::make_shared<Tenue>()};
+    int finiesALaDestruction = -1;
+    bool enFileFaiteALaDestruction = false;
+    bool laissees = false;
+    const auto laisserAller = [&] {
+        if (!std::exchange(laissees, true))
+            for (auto &t : tenues)
+                t->liberation.set_value();
+    };
+    {
+        ProgrammeTest programme;
+        programme.demarrer();
+        // Both workers held on a task each, a third task queued behind them.
+        for (int i = 0; i < 2; ++i) {
+            const std::shared_ptr<Tenue> t = tenues[std::size_t(i)];
+            TravailAvance::planifier(QStringLiteral("tenue %1").arg(i), [t, finies]() -> TravailAvance::Resultat {
+                t->debut.set_value();
+                t->libre.wait_for(k_tenue);
+                ++*finies;
+                return {};
+            });
+        }
+        for (auto &t : tenues)
+            if (t->debut.get_future().wait_for(30s) != std::future_status::ready) {
+                laisserAller();
+                QFAIL("a worker did not begin its task");
+            }
+        TravailAvance::planifier(QStringLiteral("en file"), [enFileFaite]() -> TravailAvance::Resultat {
+            *enFileFaite = true;
+            return {};
+        });
+        // The first window that goes notes where the work stands, and lets
+        // the held tasks go.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Fenetre *>(w))
+                connect(w, &QObject::destroyed, this, [&] {
+                    if (finiesALaDestruction >= 0)
+                        return;
+                    finiesALaDestruction = *finies;
+                    enFileFaiteALaDestruction = *enFileFaite;
+                    laisserAller();
+                });
+    } // the program's teardown
+    QCOMPARE(finiesALaDestruction, 2);
+    QVERIFY(!enFileFaiteALaDestruction);
+    // Workers started anew go past where the queued task stood: it is gone.
+    QVERIFY(toutEstCommence());
+    QVERIFY(!*enFileFaite);
 }
 
 QTEST_MAIN(TestFenetres)

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 const QString k_famille = QStringLiteral("Verdana");
@@ -31,12 +33,16 @@ class TestAjustement : public QObject
 private slots:
     void item_data();
     void item();
+    void itemALaLargeurExacte_data();
+    void itemALaLargeurExacte();
     void phrase_data();
     void phrase();
     void plusGrandeTaille_data();
     void plusGrandeTaille();
     void texteDansUneBoite_data();
     void texteDansUneBoite();
+    void texteAuBordDeLaBoite_data();
+    void texteAuBordDeLaBoite();
     void policeQuiTientDescendJusquAuPlancher();
     void policeQuiTientCommeEnDescendant_data();
     void policeQuiTientCommeEnDescendant();
@@ -74,6 +80,36 @@ void TestAjustement::item()
         QVERIFY(largeur(texte, obtenue + 1) > largeurMax);
 }
 
+void TestAjustement::itemALaLargeurExacte_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("taille"); // points
+    QTest::addColumn<int>("largeurExacte"); // drawn exactly this many pixels wide at that size
+    QTest::addColumn<int>("tailleUnPixelDeMoins");
+
+    // Widths that fall on a whole pixel, read off the font at each size:
+    // "Martin" 114.81 at 27, 118 at 28, 124.38 at 29;
+    // "W" 86.02 at 65, 87 at 66, 88 at 67, 89.97 at 68;
+    // "chocolat" 385.78 at 68, 390 at 69, 394.23 at 70.
+    QTest::newRow("Martin, 118 at 28") << QStringLiteral("Martin") << 28 << 118 << 27;
+    QTest::newRow("W, 88 at 67") << QStringLiteral("W") << 67 << 88 << 66;
+    QTest::newRow("chocolat, 390 at 69") << QStringLiteral("chocolat") << 69 << 390 << 68;
+}
+
+// A box exactly as wide as the text is at a size takes that size; one pixel
+// narrower, the size below.
+void TestAjustement::itemALaLargeurExacte()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, taille);
+    QFETCH(int, largeurExacte);
+    QFETCH(int, tailleUnPixelDeMoins);
+
+    QCOMPARE(largeur(texte, taille), qreal(largeurExacte));
+    QCOMPARE(tailleAjusteeItem(texte, k_famille, largeurExacte), taille);
+    QCOMPARE(tailleAjusteeItem(texte, k_famille, largeurExacte - 1), tailleUnPixelDeMoins);
+}
+
 void TestAjustement::phrase_data()
 {
     QTest::addColumn<QString>("texte");
@@ -89,6 +125,12 @@ void TestAjustement::phrase_data()
     // Drawn 920.09 pixels wide at the size where a whole-pixel measure says
     // 920: it must not be taken, or a 920-pixel label wraps it.
     QTest::newRow("largeur fractionnaire") << "Martin a vu un lion." << 920 << 380 << -1;
+    // "Martin" is 245.63 wide at 58, 252 at 59, 255.20 at 60.
+    QTest::newRow("largeur exacte") << "Martin" << 252 << 380 << 59;
+    QTest::newRow("un pixel moins large") << "Martin" << 251 << 380 << 58;
+    // A line is 147.84 high at 95, 149 at 96, 150.16 at 97.
+    QTest::newRow("hauteur exacte") << "Le" << 920 << 149 << 96;
+    QTest::newRow("un pixel moins haut") << "Le" << 920 << 148 << 95;
 }
 
 void TestAjustement::phrase()
@@ -208,6 +250,50 @@ void TestAjustement::texteDansUneBoite()
     const QString nLignes = QStringList(lignes, QStringLiteral("x")).join(u'\n');
     const QSizeF zone(largeur + 0.5, m.boundingRect(QRectF(0, 0, 1000, 1000), 0, nLignes).height() + 0.5);
     QTEST(texteTient(f, texte, zone, coupe ? Lignes::CoupeesAuxMots : Lignes::Une), "tient");
+}
+
+void TestAjustement::texteAuBordDeLaBoite_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("mesure"); // the widest of these, "|" between
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<bool>("coupe");
+    QTest::addColumn<int>("moins"); // 0: the exact size; 1: a step less wide; 2: a step less high
+    QTest::addColumn<bool>("tient");
+
+    const QString court = QStringLiteral("à la page");
+    const QString long_ = QStringLiteral("à la page précédente");
+    const QString deux = QStringLiteral("à la page|précédente");
+    QTest::newRow("one line, exactly as wide and high") << court << court << 1 << false << 0 << true;
+    QTest::newRow("one line, a step too narrow") << court << court << 1 << false << 1 << false;
+    QTest::newRow("one line, a step too low") << court << court << 1 << false << 2 << false;
+    QTest::newRow("wrapped, exactly as wide and high") << long_ << deux << 2 << true << 0 << true;
+    QTest::newRow("wrapped, a step too narrow") << long_ << deux << 2 << true << 1 << false;
+    QTest::newRow("wrapped, a step too low") << long_ << deux << 2 << true << 2 << false;
+}
+
+// Drawn exactly as wide and as high as the box, a text fits it; the smallest
+// step less either way, it does not.
+void TestAjustement::texteAuBordDeLaBoite()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, mesure);
+    QFETCH(int, lignes);
+    QFETCH(bool, coupe);
+    QFETCH(int, moins);
+    QFont f = policeVerdana(10);
+    f.setPixelSize(13);
+    const QFontMetricsF m(f);
+    qreal largeur = 0;
+    for (const QString &morceau : mesure.split(u'|'))
+        largeur = std::max(largeur, m.horizontalAdvance(morceau));
+    const QString nLignes = QStringList(lignes, QStringLiteral("x")).join(u'\n');
+    qreal hauteur = m.boundingRect(QRectF(0, 0, 1000, 1000), 0, nLignes).height();
+    if (moins == 1)
+        largeur = std::nextafter(largeur, 0.0);
+    else if (moins == 2)
+        hauteur = std::nextafter(hauteur, 0.0);
+    QTEST(texteTient(f, texte, QSizeF(largeur, hauteur), coupe ? Lignes::CoupeesAuxMots : Lignes::Une), "tient");
 }
 
 void TestAjustement::policeQuiTientDescendJusquAuPlancher()

@@ -178,6 +178,8 @@ private slots:
     void fermeture();
     void defilement_data();
     void defilement();
+    void rienSousLaBarre_data();
+    void rienSousLaBarre();
     void tableauBlanc();
     void aidePendantLeTrace();
     void ouvertesParLaPagePrincipale_data();
@@ -621,6 +623,59 @@ void TestEcritureLettre::defilement()
         QCOMPARE(banc.page->outils()->imageTNI()->parentWidget(), panneau);
         cliquer(banc.page.get(), recentrer);
         QCOMPARE(panneau->y(), 46);
+    });
+}
+
+void TestEcritureLettre::rienSousLaBarre_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QRect>("barre");         // Panel1, inside the page panel's rim
+    QTest::addColumn<int>("premiereLibre");   // first row of the page panel below the bar
+
+    // The page panel is 980 x 700 with a one-pixel rim (rows 0 and 699); its
+    // controls are placed inside the rim, so a bar at top t, 47 high, covers
+    // the panel's rows 1 + t to 1 + t + 46.
+    // Capital D: 1 + 653 + 47 = 701, the bar reaches the rim.
+    QTest::newRow("D majuscule") << "TFEcritureLettre1" << QRect(1, 653, 974, 47) << 701;
+    // Lower-case d: 1 + 649 + 47 = 697, rows 697 and 698 lie between the bar and the rim.
+    QTest::newRow("d minuscule") << "TFEcritureLettre2" << QRect(1, 649, 974, 47) << 697;
+}
+
+// The sheet scrolled down passes under the bottom bar and shows nowhere below
+// it: between the bar and the rim there is only the page's colour.
+void TestEcritureLettre::rienSousLaBarre()
+{
+    QFETCH(QString, classe);
+    QFETCH(QRect, barre);
+    QFETCH(int, premiereLibre);
+
+    Banc banc(classe);
+    banc.ouvrir([&] {
+        QCOMPARE(banc.enfant(QStringLiteral("Panel1"))->geometry(), barre);
+        QWidget *panneau = banc.enfant(QStringLiteral("PanelPage2"));
+        // Ten steps down: top 46 + 200 = 246, bottom 246 + 471 = 717, past the page.
+        for (int i = 0; i < 10; ++i)
+            cliquer(banc.page.get(), QStringLiteral("btnBas"));
+        QCOMPARE(panneau->y(), 246);
+        for (int aller : {0, 1}) {
+            if (aller) {
+                // Back up a step: rows 226 to 696 inside the rim, the last
+                // one just below the bar.
+                cliquer(banc.page.get(), QStringLiteral("btnHaut"));
+                QCOMPARE(panneau->y(), 226);
+            }
+            const QImage im = banc.page->PanelPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(im.size(), QSize(980, 700));
+            const TCouleur fond = banc.programme.services().CouleurFond;
+            const TCouleur rebord = couleurEn(im, QPoint(0, 350));
+            QVERIFY(rebord != fond);
+            for (int y = premiereLibre; y < 699; ++y)
+                for (int x = 1; x < 979; ++x)
+                    QVERIFY2(couleurEn(im, QPoint(x, y)) == fond,
+                             qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(couleurEn(im, QPoint(x, y)), 8, 16, QChar(u'0'))));
+            for (int x = 0; x < 980; ++x)
+                QVERIFY2(couleurEn(im, QPoint(x, 699)) == rebord, qPrintable(QStringLiteral("(%1, 699)").arg(x)));
+        }
     });
 }
 

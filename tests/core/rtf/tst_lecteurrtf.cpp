@@ -64,6 +64,8 @@ class TestLecteurRtf : public QObject
 private slots:
     void texte_data();
     void texte();
+    void champ_data();
+    void champ();
     void paragraphe_data();
     void paragraphe();
     void caractere_data();
@@ -130,6 +132,41 @@ void TestLecteurRtf::texte()
     QFETCH(QStringList, attendu);
     std::unique_ptr<QTextDocument> d(lire(rtf));
     QCOMPARE(paragraphes(*d), attendu);
+}
+
+void TestLecteurRtf::champ_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("attendu");
+
+    // A field's instruction is written with or without \*, in one group or
+    // in groups of its own; only its result is text.
+    QTest::newRow("lien, instruction marquée \\*")
+        << QByteArray("{\\rtf1 voir {\\field{\\*\\fldinst HYPERLINK \"https://www.exemple.fr/lecon16\"}"
+                      "{\\fldrslt le site}} ici}")
+        << QStringList{"voir le site ici"};
+    QTest::newRow("lien, instruction sans \\*")
+        << QByteArray("{\\rtf1 voir {\\field{\\fldinst HYPERLINK \"https://www.exemple.fr/lecon16\"}"
+                      "{\\fldrslt le site}} ici}")
+        << QStringList{"voir le site ici"};
+    QTest::newRow("instruction en groupes, résultat mis en forme")
+        << QByteArray("{\\rtf1{\\field{\\fldinst{\\f0 HYPERLINK }{\\f0 \"https://www.exemple.fr/\\'e9cole\"}}"
+                      "{\\fldrslt{\\ul\\cf1 www.exemple.fr}}}\\par}")
+        << QStringList{"www.exemple.fr", ""};
+    QTest::newRow("instruction avec caractères et paragraphe")
+        << QByteArray("{\\rtf1{\\field{\\fldinst PAGE \\\\* MERGEFORMAT \\u233?\\tab\\par}{\\fldrslt 3}}}")
+        << QStringList{"3"};
+}
+
+// A field shows its result, never its instruction.
+void TestLecteurRtf::champ()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, attendu);
+    std::unique_ptr<QTextDocument> d(lire(rtf));
+    QCOMPARE(paragraphes(*d), attendu);
+    for (const char *instruction : {"HYPERLINK", "https", "PAGE", "MERGEFORMAT"})
+        QVERIFY2(!d->toPlainText().contains(QLatin1String(instruction)), instruction);
 }
 
 void TestLecteurRtf::paragraphe_data()
