@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -48,23 +49,59 @@ constexpr int k_lenteur = 1;
 constexpr int k_lenteur = 1;
 #endif
 
-// Closes whatever modal window is left open for too long.
+// Closes a modal window left open for too long: nothing shown and the same
+// stack of modal windows at two ticks in a row. A test that goes on opening
+// pages is never cut short by it, however slowly a busy machine runs it.
+class ChienDeGarde : public QObject
+{
+public:
+    explicit ChienDeGarde(QObject *parent) : QObject(parent)
+    {
+        m_tic.setInterval(20000 * k_lenteur);
+        connect(&m_tic, &QTimer::timeout, this, &ChienDeGarde::regarder);
+        qApp->installEventFilter(this);
+    }
+    void armer()
+    {
+        m_pile.clear();
+        m_tic.start();
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Show && objet->isWidgetType() && static_cast<QWidget *>(objet)->isWindow())
+            ++m_affichages;
+        return false;
+    }
+
+private:
+    void regarder()
+    {
+        QList<QPointer<Fenetre>> pile;
+        for (Fenetre *f : Fenetre::pileModale())
+            pile.append(f);
+        if (!pile.isEmpty() && pile == m_pile && m_affichages == m_affichagesVus) {
+            qWarning("watchdog: closing a modal window left open");
+            Fenetre::Terminer();
+            pile.clear();
+        }
+        m_pile = pile;
+        m_affichagesVus = m_affichages;
+    }
+
+    QTimer m_tic;
+    QList<QPointer<Fenetre>> m_pile;
+    quint64 m_affichages = 0;
+    quint64 m_affichagesVus = 0;
+};
+
 void armerChien()
 {
-    static QTimer *chien = [] {
-        auto *t = new QTimer(qApp);
-        t->setInterval(20000 * k_lenteur);
-        QObject::connect(t, &QTimer::timeout, [] {
-            const auto pile = Fenetre::pileModale();
-            if (!pile.isEmpty()) {
-                qWarning("watchdog: closing a modal window left open");
-                Fenetre::Terminer();
-            }
-        });
-        return t;
-    }();
-    chien->start();
+    static ChienDeGarde *chien = new ChienDeGarde(qApp);
+    chien->armer();
 }
+
 // The terminate request ends the message loop with QCoreApplication::exit,
 // which also marks every later loop as ended: each modal show would then
 // return at once. A short run of the main loop clears that mark again.

@@ -555,11 +555,18 @@ void TestLectures::finDeSerieAnnuleLAffichageEnAttente()
 void TestLectures::affichageUneDemiSecondeApresLeClic()
 {
     TFLecture *p = page(QStringLiteral("TFLectureOrdreTNI"));
+    Minuteur *timer1 = minuteur(p, "Timer1");
+    QVERIFY(timer1);
     ouvrir(p, QStringLiteral("abc.txt"), [&] {
         QElapsedTimer chrono;
         chrono.start();
         cliquer(p, "btnSuivant");
-        QTRY_COMPARE_WITH_TIMEOUT(texte(p, "labelTexte"), QStringLiteral("a"), 2000);
+        // The click only starts the half-second delay; the item comes when
+        // it fires, however late a busy machine lets it fire.
+        QCOMPARE(timer1->intervalle(), 500);
+        QVERIFY(timer1->estActif());
+        QCOMPARE(texte(p, "labelTexte"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(texte(p, "labelTexte"), QStringLiteral("a"), 20000);
         QVERIFY2(chrono.elapsed() >= 450, qPrintable(QString::number(chrono.elapsed())));
         QCOMPARE(texte(p, "labelCompteEnc"), QStringLiteral("1"));
     });
