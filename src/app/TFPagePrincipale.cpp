@@ -105,59 +105,25 @@ void TFPagePrincipale::FormCreate()
 
 void TFPagePrincipale::cablerBoutons()
 {
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnSyllabes")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FPageSyllabes1)
-                FPageSyllabes1->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnMots")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FPageMots1)
-                FPageMots1->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnArticulons")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FPageArticulonsTNI)
-                FPageArticulonsTNI->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnRecommandationsGenerales")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FRecommandationsGenerales)
-                FRecommandationsGenerales->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnREcommandationTNI")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FRecommandationsTNI)
-                FRecommandationsTNI->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnApp")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FApp)
-                FApp->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnParam")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (Fparam)
-                ShowModalDisabled(Fparam, 50);
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnEcriture1")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FEcritureLettre1)
-                FEcritureLettre1->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnEcriture2")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FEcritureLettre2)
-                FEcritureLettre2->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnPhrases")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (!FPhrases)
-                return;
-            // The main page always opens the sentences without their level-1 titles.
-            FPhrases->Niveau1 = false;
-            FPhrases->ShowModal();
-        });
+    brancher(QStringLiteral("btnSyllabes"), [] { ouvrir(FPageSyllabes1); });
+    brancher(QStringLiteral("btnMots"), [] { ouvrir(FPageMots1); });
+    brancher(QStringLiteral("btnArticulons"), [] { ouvrir(FPageArticulonsTNI); });
+    brancher(QStringLiteral("btnRecommandationsGenerales"), [] { ouvrir(FRecommandationsGenerales); });
+    brancher(QStringLiteral("btnREcommandationTNI"), [] { ouvrir(FRecommandationsTNI); });
+    brancher(QStringLiteral("btnApp"), [] { ouvrir(FApp); });
+    brancher(QStringLiteral("btnParam"), [] {
+        if (Fparam)
+            ShowModalDisabled(Fparam, 50);
+    });
+    brancher(QStringLiteral("btnEcriture1"), [] { ouvrir(FEcritureLettre1); });
+    brancher(QStringLiteral("btnEcriture2"), [] { ouvrir(FEcritureLettre2); });
+    brancher(QStringLiteral("btnPhrases"), [] {
+        if (!FPhrases)
+            return;
+        // The main page always opens the sentences without their level-1 titles.
+        FPhrases->Niveau1 = false;
+        FPhrases->ShowModal();
+    });
 }
 
 bool TFPagePrincipale::FormCloseQuery()

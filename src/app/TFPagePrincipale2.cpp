@@ -8,21 +8,9 @@
 
 TFPagePrincipale2::TFPagePrincipale2(Services &services) : Page(services, QStringLiteral("TFPagePrincipale2"))
 {
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnTexte1")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FPageTexte1)
-                FPageTexte1->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnTexte2")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FPageTexte2)
-                FPageTexte2->ShowModal();
-        });
-    if (auto *b = controle<BoutonImage>(QStringLiteral("btnDictees")))
-        connect(b, &QAbstractButton::clicked, this, [] {
-            if (FPageDictees)
-                FPageDictees->ShowModal();
-        });
+    brancher(QStringLiteral("btnTexte1"), [] { ouvrir(FPageTexte1); });
+    brancher(QStringLiteral("btnTexte2"), [] { ouvrir(FPageTexte2); });
+    brancher(QStringLiteral("btnDictees"), [] { ouvrir(FPageDictees); });
 }
 
 QString TFPagePrincipale2::titreCreation() const

@@ -7,7 +7,6 @@
 #include "core/dictation/FichiersDictee.h"
 #include "core/ListeItems.h"
 #include "shell/BoiteErreur.h"
-#include "shell/BoutonImage.h"
 #include "shell/Compteur.h"
 #include "shell/Page.h"
 #include "shell/Services.h"
@@ -17,15 +16,11 @@ EcouteParItem::EcouteParItem(Page &page, const QStringList &items, const QString
     : QObject(&page), m_page(page), m_items(items), m_fichierDictee(fichierDictee), m_regleItems(regleItems)
 {
     m_labelCompteEnc = page.controle<QLabel>(QStringLiteral("labelCompteEnc"));
-    const auto brancher = [&page, this](const QString &nom, void (EcouteParItem::*gestionnaire)()) {
-        if (auto *b = page.controle<BoutonImage>(nom))
-            connect(b, &QAbstractButton::clicked, this, gestionnaire);
-    };
-    brancher(QStringLiteral("btnDebut"), &EcouteParItem::btnDebutClick);
-    brancher(QStringLiteral("btnMotPrecedent"), &EcouteParItem::btnMotPrecedentClick);
-    brancher(QStringLiteral("btnMotSuivant"), &EcouteParItem::btnMotSuivantClick);
-    brancher(QStringLiteral("btnReecouterLemot"), &EcouteParItem::btnReecouterLemotClick);
-    brancher(boutonTexteEntier, &EcouteParItem::relecture);
+    page.brancher(QStringLiteral("btnDebut"), this, &EcouteParItem::btnDebutClick);
+    page.brancher(QStringLiteral("btnMotPrecedent"), this, &EcouteParItem::btnMotPrecedentClick);
+    page.brancher(QStringLiteral("btnMotSuivant"), this, &EcouteParItem::btnMotSuivantClick);
+    page.brancher(QStringLiteral("btnReecouterLemot"), this, &EcouteParItem::btnReecouterLemotClick);
+    page.brancher(boutonTexteEntier, this, &EcouteParItem::relecture);
 }
 
 void EcouteParItem::reinitialiser()

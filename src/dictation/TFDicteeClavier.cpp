@@ -54,16 +54,12 @@ TFDicteeClavier::~TFDicteeClavier() = default;
 
 void TFDicteeClavier::cabler()
 {
-    const auto brancher = [this](const char *nom, auto gestionnaire) {
-        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, gestionnaire);
-    };
     brancher("btnValidation", [this] { btnValidationClick(); });
     brancher("btnHaut", [this] { btnHautClick(); });
     brancher("btnBas", [this] { btnBasClick(); });
     brancher("btnMileu", [this] { btnMileuClick(); });
     for (const CaractereSpecial &c : kCaracteresDictee)
-        brancher(c.bouton.data(), [this, caractere = QChar(c.caractere)] { btnCaractereClick(caractere); });
+        brancher(c.bouton, [this, caractere = QChar(c.caractere)] { btnCaractereClick(caractere); });
     if (m_variante.texteEntier) {
         m_ecoute = new EcouteParItem(*this, ListeMots, FichierDictee, RegleSonDictee::ItemClavier,
                                      QStringLiteral("btnRelectuer"));

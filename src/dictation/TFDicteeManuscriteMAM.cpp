@@ -45,10 +45,6 @@ TFDicteeManuscriteMAM::~TFDicteeManuscriteMAM() = default;
 
 void TFDicteeManuscriteMAM::cabler()
 {
-    const auto brancher = [this](const char *nom, void (TFDicteeManuscriteMAM::*gestionnaire)()) {
-        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, gestionnaire);
-    };
     // The ellipsis stays in the items' sound names here.
     m_ecoute = new EcouteParItem(*this, ListeMots, FichierDictee, RegleSonDictee::ItemManuscrit,
                                  QStringLiteral("btnRelecture"));

@@ -27,15 +27,11 @@ void ajusterLegende(BoutonImage *bouton)
 
 TFPageDictees::TFPageDictees(Services &services) : Page(services, QStringLiteral("TFPageDictees"))
 {
-    const auto brancher = [this](const char *nom, auto ouvreur) {
-        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, ouvreur);
-    };
-    brancher("btnDictee1", [this] { ouvrir(FPagePrepDictee1); });
-    brancher("btnDictee2", [this] { ouvrir(FPagePrepDictee2); });
-    brancher("btnDictee3", [this] { ouvrir(FPagePrepDictee3); });
+    brancher("btnDictee1", [] { ouvrir(FPagePrepDictee1); });
+    brancher("btnDictee2", [] { ouvrir(FPagePrepDictee2); });
+    brancher("btnDictee3", [] { ouvrir(FPagePrepDictee3); });
     brancher("btnRecommandationsGenerales",
-             [this] { ouvrir(Registre::fenetre(QStringLiteral("TFGuideDictee"))); });
+             [] { ouvrir(Registre::fenetre(QStringLiteral("TFGuideDictee"))); });
 }
 
 QString TFPageDictees::titreCreation() const
@@ -50,10 +46,4 @@ void TFPageDictees::preparer()
         services().ColorerBouton(controle<BoutonImage>(QLatin1String(nom)));
     ajusterLegende(controle<BoutonImage>(QStringLiteral("btnDictee2")));
     ajusterLegende(controle<BoutonImage>(QStringLiteral("btnDictee3")));
-}
-
-void TFPageDictees::ouvrir(Fenetre *page)
-{
-    if (page)
-        page->ShowModal();
 }

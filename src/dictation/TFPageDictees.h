@@ -14,9 +14,6 @@ protected:
     QString titreCreation() const override;
     bool panneauEnCouleurFond() const override { return true; }
     void preparer() override;
-
-private:
-    void ouvrir(Fenetre *page);
 };
 
 inline TFPageDictees *FPageDictees = nullptr;

@@ -39,10 +39,6 @@ TFPagePrepDictee::~TFPagePrepDictee() = default;
 
 void TFPagePrepDictee::cabler()
 {
-    const auto brancher = [this](const char *nom, void (TFPagePrepDictee::*gestionnaire)()) {
-        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, gestionnaire);
-    };
     brancher("btnLectureOrdre", &TFPagePrepDictee::btnLectureOrdreClick);
     brancher("btnLectureAleat", &TFPagePrepDictee::btnLectureAleatClick);
     brancher("btnLectureFlash", &TFPagePrepDictee::btnLectureFlashClick);

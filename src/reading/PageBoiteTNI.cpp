@@ -1,6 +1,5 @@
 #include "reading/PageBoiteTNI.h"
 
-#include <QAbstractButton>
 #include <QFrame>
 
 #include "shell/Fond.h"
@@ -16,13 +15,9 @@ PageBoiteTNI::PageBoiteTNI(Services &services, const QString &classe, int hautAc
     // The box moves without limit, off the page if the teacher wishes, and
     // the drawing image follows it whether the tools are open or not.
     m_defilement = Defilement(Defilement::widget(ScrollBox), m_hautAccueil, m_outils, Defilement::Image::Suit);
-    const auto cabler = [this](const char *nom, void (PageBoiteTNI::*action)()) {
-        if (auto *b = controle<QAbstractButton>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, action);
-    };
-    cabler("btnScrollHaut", &PageBoiteTNI::btnScrollHautClick);
-    cabler("btnScrollBas", &PageBoiteTNI::btnScrollBasClick);
-    cabler("btnMileu", &PageBoiteTNI::btnMileuClick);
+    brancher("btnScrollHaut", &PageBoiteTNI::btnScrollHautClick);
+    brancher("btnScrollBas", &PageBoiteTNI::btnScrollBasClick);
+    brancher("btnMileu", &PageBoiteTNI::btnMileuClick);
 }
 
 PageBoiteTNI::~PageBoiteTNI() = default;

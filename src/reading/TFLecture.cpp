@@ -96,10 +96,6 @@ TFLecture::~TFLecture() = default;
 
 void TFLecture::cabler()
 {
-    const auto brancher = [this](const char *nom, void (TFLecture::*gestionnaire)()) {
-        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, gestionnaire);
-    };
     brancher("btnSuivant", &TFLecture::btnSuivantClick);
     brancher("btnPrecedent", &TFLecture::btnPrecedentClick);
     brancher("btnScrollHaut", &TFLecture::btnScrollHautClick);

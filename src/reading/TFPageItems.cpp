@@ -82,21 +82,17 @@ TFPageItems::~TFPageItems() = default;
 
 void TFPageItems::cablerBoutons()
 {
-    auto cabler = [this](const char *nom, auto action) {
-        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, action);
-    };
-    cabler("btnScrollHaut", [this] { btnScrollHautClick(); });
-    cabler("btnScrollBas", [this] { btnScrollBasClick(); });
-    cabler("btnMileu", [this] { btnMileuClick(); });
-    cabler(m_profil.boutonNiveau, [this] { changerNiveau(); });
+    brancher("btnScrollHaut", [this] { btnScrollHautClick(); });
+    brancher("btnScrollBas", [this] { btnScrollBasClick(); });
+    brancher("btnMileu", [this] { btnMileuClick(); });
+    brancher(m_profil.boutonNiveau, [this] { changerNiveau(); });
     if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnGuideSyllabe")))
         connect(b, &QAbstractButton::clicked, this, [this] {
             if (Fenetre *guide = Registre::fenetre(guideDe(m_profil.aide)))
                 guide->ShowModal();
         });
     for (const LectureItems &lecture : m_profil.lectures)
-        cabler(lecture.bouton, [this, &lecture] { protege([&] { lectureClick(lecture); }); });
+        brancher(lecture.bouton, [this, &lecture] { protege([&] { lectureClick(lecture); }); });
 }
 
 QString TFPageItems::titrePage() const

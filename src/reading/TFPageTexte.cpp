@@ -1,7 +1,5 @@
 #include "reading/TFPageTexte.h"
 
-#include <QAbstractButton>
-
 #include "shell/Registre.h"
 #include "shell/Services.h"
 #include "shell/VueTexteRiche.h"
@@ -10,8 +8,7 @@ TFPageTexte::TFPageTexte(Services &services, const QString &classe)
     : PageBoiteTNI(services, classe, HautAccueil)
 {
     wwDBRichEdit1 = controle<VueTexteRiche>(QStringLiteral("wwDBRichEdit1"));
-    if (auto *b = controle<QAbstractButton>(QStringLiteral("btnRecommandationsGenerales")))
-        connect(b, &QAbstractButton::clicked, this, &TFPageTexte::btnRecommandationsGeneralesClick);
+    brancher(QStringLiteral("btnRecommandationsGenerales"), &TFPageTexte::btnRecommandationsGeneralesClick);
 }
 
 QString TFPageTexte::titreCreation() const

@@ -61,9 +61,15 @@ void Etiquette::leaveEvent(QEvent *event)
     QLabel::leaveEvent(event);
 }
 
+void Etiquette::mousePressEvent(QMouseEvent *event)
+{
+    m_clic.appui(event);
+    QLabel::mousePressEvent(event);
+}
+
 void Etiquette::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (m_clic.relache(event, rect()))
         emit clic();
     QLabel::mouseReleaseEvent(event);
 }

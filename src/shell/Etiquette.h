@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "shell/ClicSouris.h"
+
 // A text label that reports the mouse entering, leaving and clicking it: the
 // item labels of the lesson pages and the display of the readings.
 class Etiquette : public QLabel
@@ -26,10 +28,12 @@ signals:
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void ajuster();
 
     bool m_tailleAuto = true;
+    ClicSouris m_clic;
 };

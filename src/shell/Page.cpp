@@ -60,6 +60,12 @@ void Page::FormCreate()
     });
 }
 
+void Page::ouvrir(Fenetre *page)
+{
+    if (page)
+        page->ShowModal();
+}
+
 Fenetre *Page::pageAide() const
 {
     return Registre::aide(cleAide());

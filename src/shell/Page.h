@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QStringList>
 
 #include "shell/Fenetre.h"
@@ -45,12 +46,36 @@ public:
         return c;
     }
 
+    // Connects the click of the button `nom` to `gestionnaire`, run with
+    // `contexte` as receiver. A button the layout lacks is reported as by
+    // controle() and nothing is connected.
+    template <class C, class F>
+    void brancher(const QString &nom, C *contexte, F gestionnaire)
+    {
+        if (auto *b = controle<QAbstractButton>(nom))
+            connect(b, &QAbstractButton::clicked, contexte, std::move(gestionnaire));
+    }
+    // The same with the page as receiver: a member of the page's own class,
+    // or any callable.
+    template <class P>
+    void brancher(const QString &nom, void (P::*gestionnaire)())
+    {
+        brancher(nom, static_cast<P *>(this), gestionnaire);
+    }
+    template <class F>
+    void brancher(const QString &nom, F gestionnaire)
+    {
+        brancher(nom, this, std::move(gestionnaire));
+    }
+
 protected:
     // The title written at creation; empty for pages whose title is written
     // elsewhere (by the opener or at each showing).
     virtual QString titreCreation() const { return {}; }
     // The page's own preparation, after the frame.
     virtual void preparer() {}
+    // Shows `page` modally, if it exists.
+    static void ouvrir(Fenetre *page);
     // Whether `PanelPage` takes the background colour (white otherwise).
     virtual bool panneauEnCouleurFond() const { return false; }
     // The page's help page, opened by `btnAide`: the one the help table

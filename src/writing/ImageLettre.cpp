@@ -29,14 +29,13 @@ void ImageLettre::paintEvent(QPaintEvent *event)
 
 void ImageLettre::mousePressEvent(QMouseEvent *event)
 {
-    m_enfonce = event->button() == Qt::LeftButton;
+    m_clic.appui(event);
     event->accept();
 }
 
 void ImageLettre::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clic = m_enfonce && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_enfonce = false;
+    const bool clic = m_clic.relache(event, rect());
     event->accept();
     if (clic)
         emit clique();

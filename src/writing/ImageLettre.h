@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "shell/ClicSouris.h"
+
 // A picture of the letter pages (the model, the practice sheet, the start
 // disc), shown at its natural size from the top-left corner, neither scaled
 // nor centred, so whatever overhangs the control is cut off. The tracing inks
@@ -31,5 +33,5 @@ protected:
 
 private:
     QImage m_image;
-    bool m_enfonce = false;
+    ClicSouris m_clic;
 };

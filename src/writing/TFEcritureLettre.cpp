@@ -109,10 +109,6 @@ void TFEcritureLettre::bornerALaBarre()
 
 void TFEcritureLettre::cabler()
 {
-    const auto brancher = [this](const char *nom, void (TFEcritureLettre::*gestionnaire)()) {
-        if (auto *b = controle<BoutonImage>(QLatin1String(nom)))
-            connect(b, &QAbstractButton::clicked, this, gestionnaire);
-    };
     brancher(m_variante.boutonEcrire, &TFEcritureLettre::btnEcrireLettreClick);
     brancher(m_variante.boutonRecentrer, &TFEcritureLettre::btnRecentrerClick);
     brancher("btnEfface", &TFEcritureLettre::btnEffaceClick);

@@ -29,14 +29,13 @@ void TShapeSouris::paintEvent(QPaintEvent *)
 
 void TShapeSouris::mousePressEvent(QMouseEvent *event)
 {
-    m_enfonce = event->button() == Qt::LeftButton;
+    m_clic.appui(event);
     event->accept();
 }
 
 void TShapeSouris::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clic = m_enfonce && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_enfonce = false;
+    const bool clic = m_clic.relache(event, rect());
     event->accept();
     if (clic)
         emit OnClick();

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "shell/ClicSouris.h"
+
 // One dot of a tracing path: a red circle, hidden until the tracing reaches
 // it. A click on it starts the tracing over, as "écrire" does.
 class TShapeSouris : public QWidget
@@ -22,5 +24,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_enfonce = false;
+    ClicSouris m_clic;
 };

@@ -134,6 +134,20 @@ void oublierAffichages()
     Fenetre::definirObservateurAffichage(nullptr);
 }
 
+void afficherPendant(Fenetre *fenetre, const std::function<void()> &etapes)
+{
+    bool vu = false;
+    pendantAffichage(fenetre, [&] {
+        vu = true;
+        etapes();
+        if (fenetre->estModale())
+            fenetre->Close();
+    });
+    fenetre->ShowModal();
+    QVERIFY(vu);
+    QVERIFY(!fenetre->estModale());
+}
+
 SonEnregistre::SonEnregistre(std::shared_ptr<JournalSon> journal) : m_journal(std::move(journal)) {}
 
 void SonEnregistre::jouer(const QString &chemin)

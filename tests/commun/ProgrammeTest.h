@@ -68,3 +68,6 @@ private:
 void pendantAffichage(Fenetre *fenetre, std::function<void()> action);
 // Forgets the pending actions.
 void oublierAffichages();
+// Shows `fenetre` modally; `etapes` runs while it is shown, then it is closed
+// if still open. Fails unless it was shown and has left its modal show.
+void afficherPendant(Fenetre *fenetre, const std::function<void()> &etapes);

@@ -72,16 +72,7 @@ template <class P>
 void ouvrir(P *page, const std::function<void(P *)> &confier, const std::function<void()> &etapes)
 {
     confier(page);
-    bool vu = false;
-    pendantAffichage(page, [&] {
-        vu = true;
-        etapes();
-        if (page->estModale())
-            page->Close();
-    });
-    page->ShowModal();
-    QVERIFY(vu);
-    QVERIFY(!page->estModale());
+    afficherPendant(page, etapes);
 }
 
 // While the returned guard lives, each error box also runs `regarder`, to

@@ -94,16 +94,7 @@ inline void ouvrir(TFLecture *p, const QString &fichier, const std::function<voi
     if (feminins)
         p->LibellesFeminins = *feminins;
     FPagePrincipale->services().AfficherTitre(p->labelTitre, QStringLiteral(" essai, lecture "));
-    bool vu = false;
-    pendantAffichage(p, [&] {
-        vu = true;
-        etapes();
-        if (p->estModale())
-            p->Close();
-    });
-    p->ShowModal();
-    QVERIFY(vu);
-    QVERIFY(!p->estModale());
+    afficherPendant(p, etapes);
 }
 
 // Clicks "suivant" on the last item and answers "exercice terminé".

@@ -40,18 +40,7 @@ struct Banc
 
     // Shows the page modally; `etapes` runs while it is shown, then the page
     // closes if it is still open.
-    void ouvrir(const std::function<void()> &etapes)
-    {
-        bool vu = false;
-        pendantAffichage(page.get(), [&] {
-            vu = true;
-            etapes();
-            if (page->estModale())
-                page->Close();
-        });
-        page->ShowModal();
-        QVERIFY(vu);
-    }
+    void ouvrir(const std::function<void()> &etapes) { afficherPendant(page.get(), etapes); }
 
     template <class T = QWidget>
     T *enfant(const QString &nom) const { return page->findChild<T *>(nom); }
