@@ -92,14 +92,33 @@ attendre_pixel() { # x y colour [seconds]
   return 1
 }
 
+# What was on the display when an expected screen did not come, so that a
+# failure seen once on a busy machine can be read afterwards: the window
+# tree, and, kept in a folder that outlives the check, a screenshot and the
+# program's log ($journal, where a check sends the program's messages).
+montrer_affichage() {
+  local garde
+  garde=$(mktemp -d "${TMPDIR:-/tmp}/$(basename "$0" .sh)-echec.XXXXXX")
+  echo "---- the windows on the display:" >&2
+  xwininfo -root -tree >&2 2>&1
+  import -window root "$garde/ecran.png" 2>/dev/null && echo "---- the screen: $garde/ecran.png" >&2
+  if [[ -n "${journal:-}" && -f "$journal" ]]; then
+    cp "$journal" "$garde/journal.txt"
+    echo "---- the program's log ($garde/journal.txt):" >&2
+    cat "$journal" >&2
+  fi
+  echo "----" >&2
+}
+
 # The first screen of a start: waited for while the program `pid` lives.
 montre_ou_fini() { ! kill -0 "$pid" 2>/dev/null || pixel_est "$1" "$2" "$3"; }
 attendre_demarrage() { # x y colour
   attendre "$DELAI_DEMARRAGE" montre_ou_fini "$1" "$2" "$3" || {
     echo "pixel $1,$2 is $(pixel "$1" "$2"), expected $3" >&2
+    montrer_affichage
     return 1
   }
-  kill -0 "$pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended" >&2; montrer_affichage; return 1; }
 }
 
 # The error boxes of a start (titled with the program's name), each closed

@@ -12,6 +12,7 @@ dans_xvfb "$0" "$@"
 preparer_programme "$1"
 travail=$(mktemp -d)
 a_supprimer "$travail"
+nouveau_journal
 
 fenetres_visibles() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
 # Visible windows a task bar lists: those not marked "skip taskbar".
@@ -51,6 +52,24 @@ fenetre_de_largeur() {
   return 1
 }
 dialogue_visible() { fenetre_de_largeur 318; }
+# The program's window in front: the last shown one of the window manager's
+# stacking list.
+fenetre_devant() {
+  local w visibles
+  visibles=$(fenetres_visibles)
+  for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,//g' | tr ' ' '\n' | tac); do
+    grep -qx "$((w))" <<< "$visibles" && { echo "$((w))"; return 0; }
+  done
+  return 1
+}
+# A key for the program's window in front, sent once that window has the
+# keyboard: the window manager gives it some time after the window shows,
+# and a key sent before goes to the page below, or nowhere.
+clavier_devant() { local d; d=$(fenetre_devant) && [[ "$(fenetre_focus)" == "$d" ]]; }
+touche_devant() { # key
+  attendre "$DELAI" clavier_devant || echo "the window in front never took the focus" >&2
+  xdotool key --clearmodifiers "$1"
+}
 # The frame's centre, from the inside's place and the frame's extents.
 centre_du_cadre() {
   local x y l r t b
@@ -60,9 +79,37 @@ centre_du_cadre() {
   echo "$(( x - l + (l + 318 + r) / 2 )) $(( y - t + (t + 172 + b) / 2 ))"
 }
 
-lancer openbox >/dev/null 2>&1
+# Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it handles
+# windows, and a window mapped while it is still starting is lost: the
+# lesson was seen alive with its main page never shown, on a busy machine.
+# A probe window goes first, mapped again each second while openbox does not
+# list it among the windows it manages; once it does, the probe is closed
+# and the lesson starts.
+geree() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qw "$(printf '0x%x' "$1")"; }
+sonde_geree() {
+  sonde=$(xdotool search --name '^e2e-sonde$' 2>/dev/null | head -n 1)
+  [[ -n "$sonde" ]] || return 1
+  geree "$sonde" && return 0
+  if (( SECONDS >= remise )); then
+    xdotool windowmap "$sonde" 2>/dev/null
+    remise=$((SECONDS + 1))
+  fi
+  return 1
+}
+# What openbox says goes to the log that a failure shows.
+lancer openbox >>"$journal" 2>&1
+openbox=$pid
 attendre "$DELAI" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
-lancer "$programme/lecon"
+lancer xmessage -title e2e-sonde -geometry +0+0 sonde >/dev/null 2>&1
+remise=$((SECONDS + 1))
+attendre "$DELAI" sonde_geree || {
+  montrer_affichage
+  kill -0 "$openbox" 2>/dev/null || { wait "$openbox"; echec "openbox ended (exit code $?)"; }
+  echec "openbox manages no window"
+}
+kill "$pid"
+attendre "$DELAI" eval '! geree "$sonde"' || echec "openbox keeps the closed probe window"
+lancer "$programme/lecon" 2>>"$journal"
 attendre_demarrage 1100 400 "0,128,0" || echec "the main page is not shown"
 principale=$(fenetres_visibles | head -n 1)
 page30=$(pixel 500 50)
@@ -71,7 +118,7 @@ page30=$(pixel 500 50)
 cliquer 931 674
 attendre_pixel 60 420 "255,253,246" || echec "page 31 is not shown"
 [[ $(entrees_barre) -eq 1 ]] || echec "$(entrees_barre) task bar entries with page 31 open"
-touche Escape
+touche_devant Escape
 attendre "$DELAI" eval '! pixel_est 60 420 "255,253,246"' || echec "page 31 does not close"
 
 # The settings dialog: a tool window of the main page with a close box only.
@@ -79,8 +126,8 @@ cliquer 91 675
 attendre "$DELAI" fenetre_de_largeur 413 >/dev/null || echec "no settings dialog"
 verifier_cadre "$(fenetre_de_largeur 413)" "the settings dialog" UTILITY 0x24 0xa "$principale"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-param.png" 2>/dev/null
-touche Escape
-attendre "$DELAI" test -z "$(fenetre_de_largeur 413)" || echec "Esc does not close the settings dialog"
+touche_devant Escape
+attendre "$DELAI" eval '[[ -z "$(fenetre_de_largeur 413)" ]]' || echec "Esc does not close the settings dialog"
 attendre_pixel 1100 400 "0,128,0" || echec "the pages stay dimmed after the settings dialog"
 
 # A reading scrolled down three times and back with "recentrer": the quit
@@ -121,16 +168,16 @@ attendre_pixel 1100 400 "0,64,0" || echec "the reading is not dimmed under the q
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-assombrie.png" 2>/dev/null
 attendre "$DELAI" assombrie_a_moitie "$travail/ecran.miff" ||
   echec "the dimmed reading is not the screen darkened: $(compare -metric AE -fuzz 1% "$travail/moitie.miff" "$travail/assombrie.miff" null: 2>&1) pixels differ"
-touche Escape
-attendre "$DELAI" test -z "$(dialogue_visible)" || echec "\"non\" does not close the quit question"
+touche_devant Escape
+attendre "$DELAI" eval '[[ -z "$(dialogue_visible)" ]]' || echec "\"non\" does not close the quit question"
 attendre_pixel 1100 400 "0,128,0" || echec "the reading stays dimmed after \"non\""
-touche Escape
+touche_devant Escape
 attendre_pixel 500 500 "255,255,255" || echec "Esc does not return to the words page"
 cliquer 959 678
 attendre_pixel 500 50 "$page30" || echec "the back arrow does not return to the main page"
 
 # The quit dialog, twice: same place, its frame centred on the screen.
-touche Escape
+touche_devant Escape
 attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog"
 dialogue=$(dialogue_visible)
 verifier_cadre "$dialogue" "the quit dialog" DIALOG 0x4 0xa "$principale"
@@ -146,9 +193,9 @@ centre_a_lecran() {
 }
 attendre "$DELAI" centre_a_lecran || echec "frame centred at $(centre_du_cadre "$dialogue"), not 640 400"
 premiere=$(centre_du_cadre "$dialogue")
-touche Escape
+touche_devant Escape
 attendre "$DELAI" eval '! dialogue_visible >/dev/null' || echec "\"non\" does not close the dialog"
-touche Escape
+touche_devant Escape
 attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog the second time"
 meme_place() { [[ "$(centre_du_cadre "$dialogue")" == "$premiere" ]]; }
 attendre "$DELAI" meme_place ||
@@ -162,7 +209,7 @@ xdotool windowactivate "$principale"
 attendre "$DELAI" est_etat "$dialogue" Normal || echec "the dialog does not come back with the main page"
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres.png" 2>/dev/null
 attendre_pixel 1100 400 "0,64,0" || echec "the pages are not dimmed under the restored dialog"
-touche Return
+touche_devant Return
 attendre_fin "$pid"
 code=$?
 [[ $code -eq 0 ]] || echec "exit code $code"
@@ -170,17 +217,16 @@ code=$?
 # The error box of a bad "param.ini", before any page is shown: a dialog
 # with its close box and window menu, nothing more.
 printf '40\r\n30\r\n255\r\nabc\r\n16777215\r\n' > "$programme/param.ini"
-"$programme/lecon" &
-pid=$!
+lancer "$programme/lecon" 2>>"$journal"
 attendre "$DELAI" eval '[[ -n "$(fenetres_visibles)" ]]' || echec "no error box for a bad param.ini"
 boite=$(fenetres_visibles | head -n 1)
 verifier_cadre "$boite" "the error box" DIALOG 0x24 0x1a
 import -window root "${E2E_CAPTURES:-/tmp}/e2e-fenetres-erreur.png" 2>/dev/null
-touche Return
+touche_devant Return
 attendre_pixel 1100 400 "255,0,0" || echec "the main page does not follow the error box"
-touche Escape
+touche_devant Escape
 attendre "$DELAI" dialogue_visible >/dev/null || echec "no quit dialog after the error box"
-touche Return
+touche_devant Return
 attendre_fin "$pid"
 code=$?
 [[ $code -eq 0 ]] || echec "exit code $code after the error box"
