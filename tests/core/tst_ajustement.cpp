@@ -24,6 +24,19 @@ qreal hauteur(int points)
 const QString k_phraseLongue = QStringLiteral(
     "Le petit chat de Léa dort sur le lit de la chambre, près de la fenêtre.");
 
+// The box a text takes in `f`: as wide as the widest of `mesure`'s pieces
+// ("|" between them) and as tall as that many lines laid out, which sit on
+// whole pixels.
+QSizeF boiteDu(const QFont &f, const QString &mesure, int lignes)
+{
+    const QFontMetricsF m(f);
+    qreal largeur = 0;
+    for (const QString &morceau : mesure.split(u'|'))
+        largeur = std::max(largeur, m.horizontalAdvance(morceau));
+    const QString nLignes = QStringList(lignes, QStringLiteral("x")).join(u'\n');
+    return {largeur, m.boundingRect(QRectF(0, 0, 1000, 1000), 0, nLignes).height()};
+}
+
 } // namespace
 
 class TestAjustement : public QObject
@@ -242,13 +255,7 @@ void TestAjustement::texteDansUneBoite()
     QFETCH(bool, coupe);
     QFont f = policeVerdana(10);
     f.setPixelSize(13);
-    const QFontMetricsF m(f);
-    qreal largeur = 0;
-    for (const QString &morceau : mesure.split(u'|'))
-        largeur = std::max(largeur, m.horizontalAdvance(morceau));
-    // As tall as that many lines of text laid out: lines sit on whole pixels.
-    const QString nLignes = QStringList(lignes, QStringLiteral("x")).join(u'\n');
-    const QSizeF zone(largeur + 0.5, m.boundingRect(QRectF(0, 0, 1000, 1000), 0, nLignes).height() + 0.5);
+    const QSizeF zone = boiteDu(f, mesure, lignes) + QSizeF(0.5, 0.5);
     QTEST(texteTient(f, texte, zone, coupe ? Lignes::CoupeesAuxMots : Lignes::Une), "tient");
 }
 
@@ -283,17 +290,12 @@ void TestAjustement::texteAuBordDeLaBoite()
     QFETCH(int, moins);
     QFont f = policeVerdana(10);
     f.setPixelSize(13);
-    const QFontMetricsF m(f);
-    qreal largeur = 0;
-    for (const QString &morceau : mesure.split(u'|'))
-        largeur = std::max(largeur, m.horizontalAdvance(morceau));
-    const QString nLignes = QStringList(lignes, QStringLiteral("x")).join(u'\n');
-    qreal hauteur = m.boundingRect(QRectF(0, 0, 1000, 1000), 0, nLignes).height();
+    QSizeF boite = boiteDu(f, mesure, lignes);
     if (moins == 1)
-        largeur = std::nextafter(largeur, 0.0);
+        boite.setWidth(std::nextafter(boite.width(), 0.0));
     else if (moins == 2)
-        hauteur = std::nextafter(hauteur, 0.0);
-    QTEST(texteTient(f, texte, QSizeF(largeur, hauteur), coupe ? Lignes::CoupeesAuxMots : Lignes::Une), "tient");
+        boite.setHeight(std::nextafter(boite.height(), 0.0));
+    QTEST(texteTient(f, texte, boite, coupe ? Lignes::CoupeesAuxMots : Lignes::Une), "tient");
 }
 
 void TestAjustement::policeQuiTientDescendJusquAuPlancher()

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "DroitsOrdinaires.h"
+#include "FichiersEssai.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ struct DisqueRendu
 {
     ~DisqueRendu() { s_disque = DisqueEssai(); }
 };
-
-QByteArray contenu(const QString &chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<illisible>");
-}
-
-bool ecrire(const QString &chemin, const QByteArray &octets)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
-}
 
 QString erreurEcriture(const QString &chemin, const QByteArray &octets)
 {

@@ -15,23 +15,12 @@
 #include <unistd.h>
 
 #include "DroitsOrdinaires.h"
+#include "FichiersEssai.h"
 
 namespace {
 
 const QByteArray k_defauts("0\r\n0\r\n32768\r\n255\r\n16777215\r\n");
 constexpr qint32 k_intact = 777; // an out value that LireParam must not touch
-
-QByteArray contenu(const QString &chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<illisible>");
-}
-
-bool ecrire(const QString &chemin, const QByteArray &octets)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
-}
 
 struct Valeurs
 {
