@@ -52,6 +52,11 @@ dans_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${ECRAN:-1280x800}x24" -nolisten tcp 3>"$numero" 2>/dev/null &
     E2E_PIDS+=("$!")
     attendre "$DELAI" test -s "$numero" || echec "Xvfb did not start"
+    # The number comes a moment before a client can always connect: on a
+    # busy machine a program started at once was seen failing to open the
+    # display. A client that gets an answer goes first.
+    attendre "$DELAI" env DISPLAY=":$(head -n 1 "$numero")" xprop -root -len 0 _NET_WM_NAME >/dev/null 2>&1 ||
+      echec "Xvfb answers no client on display :$(head -n 1 "$numero")"
     DISPLAY=":$(head -n 1 "$numero")" E2E_DANS_XVFB=1 bash "$@"
     exit $?
   fi
