@@ -166,6 +166,10 @@ demarrer() {
     montrer_affichage
     echec "seed $graine: the main page is not shown"
   }
+  kill -0 "$pid" 2>/dev/null || {
+    montrer_affichage
+    echec "seed $graine: the program ended at its start"
+  }
   vues=()
   precedent=
   en_attente=()
