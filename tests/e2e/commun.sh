@@ -149,10 +149,12 @@ attendre_apres_boites() { # x y colour
 # interface thread takes the hand-over). The second start gives the copy a
 # few seconds only, which a loaded machine may not leave it: it is tried
 # again until the copy answers, so only a lesson that stays frozen fails.
+# What the last one printed and its exit code are kept for a failure's
+# message (seconde_sortie, seconde_code).
 repond_une_fois() {
-  local sortie
-  sortie=$(timeout "$DELAI" "$programme/lecon" 2>&1) || return 2
-  [[ "$sortie" != *"did not answer"* ]]
+  seconde_sortie=$(timeout "$DELAI" "$programme/lecon" 2>&1) || { seconde_code=$?; return 2; }
+  seconde_code=0
+  [[ "$seconde_sortie" != *"did not answer"* ]]
 }
 repond() {
   local fin=$((SECONDS + DELAI)) code
