@@ -308,7 +308,10 @@ for ((essai = 0; essai < 40; essai++)); do
   avant=$(pixel 1279 799)
   ecran=$(empreinte 0 0 1280 800)
   touche Escape 1279 799
-  attendre_changement 0 0 1280 800 "$ecran" || { montrer_affichage; echec "seed $graine: Esc changes nothing"; }
+  attendre_changement 0 0 1280 800 "$ecran" || {
+    montrer_affichage
+    echec "seed $graine: Esc changes nothing (the keyboard is on window $(fenetre_focus), the window in front is $(fenetre_sous 1279 799))"
+  }
   verifier_vivant
   if moitie "$avant" "$(pixel 1279 799)"; then
     touche Return 640 400
