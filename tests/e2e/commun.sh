@@ -43,13 +43,16 @@ lancer() {
 # of a classroom screen ($ECRAN, 1280x800 unless set), and lets the program
 # pick its real platform there. The server takes a free display number itself
 # (-displayfd): checks started side by side never race for one, as the
-# guesses of "xvfb-run -a" do on a busy machine.
+# guesses of "xvfb-run -a" do on a busy machine. It never resets (-noreset):
+# by default it does when its last client leaves, and a client that comes
+# then (the program, a window manager, after a look at the screen) is turned
+# away.
 dans_xvfb() {
   if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
     local numero
     numero=$(mktemp)
     a_supprimer "$numero"
-    Xvfb -displayfd 3 -screen 0 "${ECRAN:-1280x800}x24" -nolisten tcp 3>"$numero" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${ECRAN:-1280x800}x24" -nolisten tcp -noreset 3>"$numero" 2>/dev/null &
     E2E_PIDS+=("$!")
     attendre "$DELAI" test -s "$numero" || echec "Xvfb did not start"
     DISPLAY=":$(head -n 1 "$numero")" E2E_DANS_XVFB=1 bash "$@"
