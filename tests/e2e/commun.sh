@@ -43,20 +43,18 @@ lancer() {
 # of a classroom screen ($ECRAN, 1280x800 unless set), and lets the program
 # pick its real platform there. The server takes a free display number itself
 # (-displayfd): checks started side by side never race for one, as the
-# guesses of "xvfb-run -a" do on a busy machine.
+# guesses of "xvfb-run -a" do on a busy machine. It never resets (-noreset):
+# by default it does when its last client leaves, and a client that comes
+# then (the program, a window manager, after a look at the screen) is turned
+# away.
 dans_xvfb() {
   if [[ -z "${E2E_DANS_XVFB:-}" ]]; then
     local numero
     numero=$(mktemp)
     a_supprimer "$numero"
-    Xvfb -displayfd 3 -screen 0 "${ECRAN:-1280x800}x24" -nolisten tcp 3>"$numero" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${ECRAN:-1280x800}x24" -nolisten tcp -noreset 3>"$numero" 2>/dev/null &
     E2E_PIDS+=("$!")
     attendre "$DELAI" test -s "$numero" || echec "Xvfb did not start"
-    # The number comes a moment before a client can always connect: on a
-    # busy machine a program started at once was seen failing to open the
-    # display. A client that gets an answer goes first.
-    attendre "$DELAI" env DISPLAY=":$(head -n 1 "$numero")" xprop -root -len 0 _NET_WM_NAME >/dev/null 2>&1 ||
-      echec "Xvfb answers no client on display :$(head -n 1 "$numero")"
     DISPLAY=":$(head -n 1 "$numero")" E2E_DANS_XVFB=1 bash "$@"
     exit $?
   fi

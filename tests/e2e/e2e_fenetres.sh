@@ -96,15 +96,27 @@ sonde_geree() {
   fi
   return 1
 }
-# What openbox says goes to the log that a failure shows.
+# Openbox has ended, or has announced itself (xprop says "not found", and
+# succeeds, while it has not). What openbox says goes to the log that a
+# failure shows.
+annonce_ou_fini() {
+  ! kill -0 "$openbox" 2>/dev/null || xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+openbox_fini() {
+  kill -0 "$openbox" 2>/dev/null && return 1
+  montrer_affichage
+  wait "$openbox"
+  echec "openbox ended (exit code $?)"
+}
 lancer openbox >>"$journal" 2>&1
 openbox=$pid
-attendre "$DELAI" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || echec "openbox did not start"
+attendre "$DELAI" annonce_ou_fini || echec "openbox did not start"
+openbox_fini
 lancer xmessage -title e2e-sonde -geometry +0+0 sonde >/dev/null 2>&1
 remise=$((SECONDS + 1))
 attendre "$DELAI" sonde_geree || {
+  openbox_fini
   montrer_affichage
-  kill -0 "$openbox" 2>/dev/null || { wait "$openbox"; echec "openbox ended (exit code $?)"; }
   echec "openbox manages no window"
 }
 kill "$pid"

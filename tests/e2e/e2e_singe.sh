@@ -13,8 +13,8 @@
 # bounded is what the program gains on what it has shown before: a tour of
 # the pages of the main page and page 31, made twice at the first start,
 # must gain next to nothing the second time; then, after the tour that each
-# start makes, what the program gains in the actions that show nothing for
-# the first time is added up, for each copy started.
+# later start makes too, what each copy of the program gains in the actions
+# that show nothing for the first time is added up.
 #
 #   e2e_singe.sh <program folder>
 #   SINGE_GRAINE=<seed>  SINGE_DUREE=<seconds>  (defaults: a fixed seed, 20 s)
@@ -312,7 +312,10 @@ for ((essai = 0; essai < 40; essai++)); do
   avant=$(pixel 1279 799)
   ecran=$(empreinte 0 0 1280 800)
   touche Escape 1279 799
-  attendre_changement 0 0 1280 800 "$ecran" || { montrer_affichage; echec "seed $graine: Esc changes nothing"; }
+  attendre_changement 0 0 1280 800 "$ecran" || {
+    montrer_affichage
+    echec "seed $graine: Esc changes nothing (the keyboard is on window $(fenetre_focus), the window in front is $(fenetre_sous 1279 799))"
+  }
   verifier_vivant
   if moitie "$avant" "$(pixel 1279 799)"; then
     touche Return 640 400
