@@ -275,7 +275,7 @@ void TestParam::lireQuandLeRepertoireEstUnFichier()
     const QString faux = dossier.filePath("pas-un-dossier");
     QVERIFY(ecrire(faux, "x"));
     Valeurs lues;
-    QCOMPARE(lire(faux, lues), QStringLiteral("Erreur E/S %1").arg(ENOTDIR));
+    QCOMPARE(lire(faux, lues), QStringLiteral("Un élément du chemin n'est pas un dossier"));
     QCOMPARE(lues.liste(), Valeurs().liste());
 }
 
