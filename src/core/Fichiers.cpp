@@ -101,7 +101,9 @@ QStringList decouperLignes(const QString &texte, qsizetype maxLignes, bool *rest
     return lignes;
 }
 
-ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite)
+namespace {
+
+ContenuFichier lireBorne(const QString &chemin, qint64 limite)
 {
     const QByteArray nom = QFile::encodeName(chemin);
     if (nom.isEmpty())
@@ -149,6 +151,17 @@ ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite)
     return contenu;
 }
 
+} // namespace
+
+ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite)
+{
+    try {
+        return lireBorne(chemin, limite);
+    } catch (const ErreurExecution &erreur) {
+        throw erreur.concernant(chemin);
+    }
+}
+
 QStringList lignesBornees(const ContenuFichier &contenu, bool *tronque, qsizetype maxLignes,
                           qsizetype maxCaracteres)
 {
@@ -183,11 +196,9 @@ QStringList lireLignesBornees(const QString &chemin)
 
 QString messageTroncature(const QString &chemin)
 {
-    const QFileInfo info(chemin);
-    const QString nom = info.dir().dirName() + u'/' + info.fileName();
     return QStringLiteral("Le fichier « %1 » est trop long pour la leçon : seul son début est lu "
                           "(%2 lignes de %3 caractères au plus)")
-        .arg(nom)
+        .arg(nomDansMessage(chemin))
         .arg(Bornes::lignes)
         .arg(Bornes::caracteres);
 }
@@ -252,7 +263,8 @@ ErreurExecution erreurEcriture(int numero)
 // copy beside the file ("param.ini.sauve1", "param.ini.backup").
 constexpr QLatin1String k_marqueTemporaire(".~lecon-");
 constexpr QLatin1String k_finTemporaire(".tmp");
-constexpr char k_signesTemporaire[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A view knows its own size: no terminating NUL can be drawn into a name.
+constexpr QLatin1String k_signesTemporaire("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 constexpr qsizetype k_nombreSignes = 6;
 
 QString nomTemporaire(const QString &base, const QString &signes)
@@ -267,7 +279,7 @@ bool estNomTemporaire(const QString &nom, const QString &base)
         return false;
     const QString signes = nom.mid(debut, k_nombreSignes);
     for (const QChar c : signes)
-        if (!QLatin1String(k_signesTemporaire).contains(c))
+        if (!k_signesTemporaire.contains(c))
             return false;
     return nom == nomTemporaire(base, signes);
 }
@@ -304,8 +316,7 @@ int creerTemporaire(const QString &cible, mode_t mode, QByteArray &chemin)
     for (int essai = 0; essai < 100; ++essai) {
         QString signes;
         for (qsizetype i = 0; i < k_nombreSignes; ++i)
-            signes += QLatin1Char(
-                k_signesTemporaire[QRandomGenerator::global()->bounded(int(sizeof k_signesTemporaire) - 1)]);
+            signes += k_signesTemporaire[QRandomGenerator::global()->bounded(int(k_signesTemporaire.size()))];
         chemin = QFile::encodeName(info.absolutePath() + u'/' + nomTemporaire(info.fileName(), signes));
         const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
@@ -324,9 +335,12 @@ int creerTemporaire(const QString &cible, mode_t mode, QByteArray &chemin)
 }
 
 // The file rewritten through its own descriptor, for a folder that lets
-// nothing be made in it. What grows the file is written first, past the old
-// end, and cut off again when it fails; the old bytes are overwritten only
-// then, which needs no new room. A size limit is checked before anything.
+// nothing be made in it. Killed at any instant, it reads as the old settings
+// or the new ones: what grows it is line breaks alone (the reader takes them
+// as empty lines after the old ones, a last line without its break just gets
+// one), cut off again when they do not fit; then one write puts the new
+// content over the old, padded with line breaks to the file's length, which
+// needs no new room; the cut comes last. A size limit is checked before anything.
 void ecrireEnPlace(const QString &cible, const QByteArray &contenu)
 {
     const QByteArray nom = QFile::encodeName(cible);
@@ -342,23 +356,34 @@ void ecrireEnPlace(const QString &cible, const QByteArray &contenu)
         && rlim_t(taille) > limite.rlim_cur)
         throw ErreurExecution::disquePlein();
     const qint64 ancienne = etat.st_size;
-    if (taille > ancienne
-        && !ecrireTout(d.fd(), contenu.constData() + ancienne, taille - ancienne, off_t(ancienne))) {
-        const int numero = errno;
-        if (::ftruncate(d.fd(), off_t(ancienne)) != 0)
-            qCWarning(lcFichiers) << "the file could not be given back its length:" << cible;
-        throw erreurEcriture(numero);
+    if (taille > ancienne) {
+        const QByteArray sauts(qsizetype(taille - ancienne), '\n');
+        if (!ecrireTout(d.fd(), sauts.constData(), sauts.size(), off_t(ancienne))) {
+            const int numero = errno;
+            if (::ftruncate(d.fd(), off_t(ancienne)) != 0)
+                qCWarning(lcFichiers) << "the file could not be given back its length:" << cible;
+            throw erreurEcriture(numero);
+        }
     }
-    if (!ecrireTout(d.fd(), contenu.constData(), qMin(taille, ancienne), 0)
+    QByteArray complet = contenu;
+    if (ancienne > taille)
+        complet.append(qsizetype(ancienne - taille), '\n');
+    if (!ecrireTout(d.fd(), complet.constData(), complet.size(), 0)
         || (taille < ancienne && ::ftruncate(d.fd(), off_t(taille)) != 0))
         throw erreurEcriture(errno);
     ::fsync(d.fd());
     qCInfo(lcFichiers) << "rewritten in place (its folder is closed to new files):" << cible;
 }
 
-} // namespace
+// Whether this account may write the file itself, with its effective ids
+// and rights (root's included), without changing a byte of it.
+bool peutEcrire(const QByteArray &nom)
+{
+    const Descripteur d(::open(nom.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    return d.fd() >= 0;
+}
 
-void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu)
+void ecrireRemplace(const QString &chemin, const QByteArray &contenu)
 {
     // Only where the reader would read: through the links, to a regular file
     // (or to nothing yet). A pipe, a device or a folder is never replaced.
@@ -372,11 +397,19 @@ void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu)
         qCWarning(lcFichiers) << "not a regular file, not replaced:" << chemin;
         throw ErreurExecution::accesRefuse();
     }
-    // The mode bits only: root may write anything, but a file that nobody may
-    // write is the teacher's way of keeping it.
+    // A file that nobody may write is the teacher's way of keeping it, even
+    // from root.
     if (existe && !(etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
         qCWarning(lcFichiers) << "read-only file not replaced:" << chemin;
         throw ErreurExecution::accesRefuse();
+    }
+    // Nor is a file replaced that this account could not write itself (the
+    // teacher's, in a pupil's session): the rename needs only the folder's
+    // right. Judged as a write to it would be, by opening it for writing.
+    if (existe && !peutEcrire(nom)) {
+        const int numero = errno;
+        qCWarning(lcFichiers) << "file this account may not write, not replaced:" << chemin;
+        throw erreurDepuisErrno(numero);
     }
 
     const QFileInfo info(cible);
@@ -417,4 +450,15 @@ void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu)
     }
     if (::rename(temporaire.constData(), nom.constData()) != 0)
         throw abandonner(errno);
+}
+
+} // namespace
+
+void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu)
+{
+    try {
+        ecrireRemplace(chemin, contenu);
+    } catch (const ErreurExecution &erreur) {
+        throw erreur.concernant(chemin);
+    }
 }

@@ -7,7 +7,8 @@
 #include <functional>
 
 // Reading and writing the small text files of the lesson. Every failure is
-// raised as an ErreurExecution carrying the runtime's French message.
+// raised as an ErreurExecution carrying the runtime's French message and the
+// file it concerns.
 
 // relatif inside repertoire; the separator is added only when missing.
 QString cheminDans(const QString &repertoire, const QString &relatif);
@@ -62,10 +63,12 @@ void definirAvertissementTroncature(std::function<void(const QString &chemin)> a
 
 // Replaces the file with contenu, or leaves it as it was when anything fails.
 // Only where the reader reads: links are followed, and the file at their end
-// must be a regular one (or none yet); anything else, or a file without any
-// write permission, is refused. Where its folder allows, a temporary file
+// must be a regular one (or none yet); anything else, a file without any
+// write permission, or one that this account may not write (another
+// account's, whatever the folder allows), is refused. Where its folder allows, a temporary file
 // beside it is renamed over it once fully written (a save killed on the way
 // leaves that file, which the next save removes; nothing else beside the
 // file is ever removed); where the folder takes no new file but the file
-// itself is writable, it is rewritten in place.
+// itself is writable, it is rewritten in place, so that it reads as the old
+// content or the new one whenever the save is killed.
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu);

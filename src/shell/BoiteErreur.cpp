@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include "shell/Fenetre.h"
 #include "shell/ProprietesFenetre.h"
+
+Q_LOGGING_CATEGORY(lcBoiteErreur, "lecon.erreurs")
 
 namespace {
 ObservateurErreurs &observateur()
@@ -32,6 +35,8 @@ void afficherErreur(const QString &message)
         observateur()(texte);
         return;
     }
+    // Also in the log, for whoever looks after the classroom's machines.
+    qCWarning(lcBoiteErreur).noquote() << "error box:" << texte;
     QMessageBox boite(QMessageBox::Critical, titreApplication(), texte, QMessageBox::Ok);
     // The message may quote a line of "param.ini" or a file name: shown as
     // written, never read as markup.

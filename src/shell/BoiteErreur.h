@@ -14,8 +14,9 @@ QString titreApplication();
 using ObservateurErreurs = std::function<void(const QString &texteAffiche)>;
 void definirObservateurErreurs(ObservateurErreurs observateur);
 
-// Runs a creation step or a handler; a runtime error is reported in the box and
-// the rest of the step is skipped, as the lesson expects.
+// Runs a creation step or a handler; a runtime error is reported in the box
+// (with the file it concerns) and the rest of the step is skipped, as the
+// lesson expects.
 template <class F>
 bool protege(F &&f)
 {
@@ -23,7 +24,7 @@ bool protege(F &&f)
         std::forward<F>(f)();
         return true;
     } catch (const ErreurExecution &e) {
-        afficherErreur(e.message());
+        afficherErreur(e.texte());
         return false;
     }
 }

@@ -4,6 +4,11 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "DroitsOrdinaires.h"
+#include "FichiersEssai.h"
 #include "Outils.h"
 
 #include "ProgrammeTest.h"
@@ -63,7 +68,9 @@ private slots:
     void autresCouleurs();
     void aideGardeLesChoix();
     void fichierIllisibleALOuverture();
+    void fichierDUnAutreCompteALOuverture();
     void ecritureImpossible();
+    void validerSurLeFichierDUnAutreCompte();
     void rouvrirApresAnnulerMontreLePanneau();
     void decalagesExtremes_data();
     void decalagesExtremes();
@@ -86,6 +93,13 @@ private:
         // A dialog that did not close itself is ended by the test's watchdog,
         // through the terminate request.
         QVERIFY2(!Fenetre::terminaisonDemandee(), "the dialog stayed open");
+    }
+    // The teacher's settings in a shared install: the program folder open to
+    // the pupils' group, "param.ini" another account's, with `mode`.
+    bool installationPartagee(mode_t mode) const
+    {
+        return ::chmod(QFile::encodeName(m_programme->repertoire()).constData(), 0775) == 0
+               && donnerAUnAutreCompte(m_programme->repertoire() + QStringLiteral("param.ini"), mode);
     }
     QByteArray param() const
     {
@@ -266,8 +280,66 @@ void TestDialogueParam::fichierIllisibleALOuverture()
         QCOMPARE(apercuFond(), 14083817);
         QVERIFY(Fparam->estModale());
     });
-    QCOMPARE(m_programme->erreurs.size(), 1);
-    QVERIFY(m_programme->erreurs.first().contains(QStringLiteral("'vert' n'est pas une valeur entière correcte")));
+    QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("'vert' n'est pas une valeur entière correcte dans « %1/param.ini ».")
+                                                   .arg(QDir(m_programme->repertoire()).dirName())});
+}
+
+void TestDialogueParam::fichierDUnAutreCompteALOuverture()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a file to another account");
+    m_programme->demarrer();
+    FPagePrincipale->show();
+    dansLeDialogue([] { cliquer(Fparam, QStringLiteral("btnCouleur2")); }); // preview now beige, then cancelled
+    // Closed to the pupils' accounts.
+    const QString chemin = m_programme->repertoire() + QStringLiteral("param.ini");
+    QVERIFY(installationPartagee(0600));
+    const EtatFichier avant = etatFichier(chemin);
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        dansLeDialogue([] {
+            // The activation stopped at the error: the controls keep what they showed.
+            QCOMPARE(apercuFond(), 14083817);
+            QVERIFY(Fparam->estModale());
+        });
+    }
+    QCOMPARE(m_programme->erreurs,
+             QStringList{QStringLiteral("Le fichier des réglages « %1/param.ini » ne peut pas être lu "
+                                        "(accès au fichier refusé) : la leçon utilise ses réglages par défaut.")
+                             .arg(QDir(m_programme->repertoire()).dirName())});
+    QCOMPARE(etatFichier(chemin), avant);
+}
+
+void TestDialogueParam::validerSurLeFichierDUnAutreCompte()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a file to another account");
+    // That the pupils may read only.
+    m_programme->ecrireParam("7\r\n9\r\n32768\r\n255\r\n16777215\r\n");
+    const QString chemin = m_programme->repertoire() + QStringLiteral("param.ini");
+    QVERIFY(installationPartagee(0644));
+    const EtatFichier avant = etatFichier(chemin);
+    DroitsOrdinaires droits;
+    QVERIFY(droits.actifs());
+    m_programme->demarrer();
+    FPagePrincipale->show();
+    QVERIFY(m_programme->erreurs.isEmpty());
+    bool resteOuvert = false;
+    dansLeDialogue([&] {
+        cliquer(Fparam, QStringLiteral("btnRecentrer"));
+        cliquer(Fparam, QStringLiteral("btnCouleur5"));
+        cliquer(Fparam, QStringLiteral("btnValiderCouleurLibre"));
+        resteOuvert = Fparam->isVisible() && Fparam->estModale();
+    });
+    QVERIFY(resteOuvert);
+    QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Accès au fichier refusé : « %1/param.ini ».")
+                                                   .arg(QDir(m_programme->repertoire()).dirName())});
+    // Neither recoloured nor saved: the teacher's file is as it was.
+    QCOMPARE(fondDe(FPagePrincipale), 32768);
+    QCOMPARE(etatFichier(chemin), avant);
+    QCOMPARE(QDir(m_programme->repertoire()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{QStringLiteral("param.ini")});
 }
 
 void TestDialogueParam::ecritureImpossible()

@@ -10,14 +10,13 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <memory>
 
+#include "CopieProgramme.h"
+#include "DroitsOrdinaires.h"
 #include "shell/BoiteErreur.h"
 #include "shell/InstanceUnique.h"
 
@@ -26,17 +25,6 @@ namespace {
 // guard that breaks fails the checks with what the copies said, instead of
 // the whole test being stopped with nothing said.
 constexpr int k_tempsDuTestMs = 180000;
-
-// Whether the copies can be started without what lets root ignore the rights
-// of files: the capabilities that a process can drop from what it executes.
-bool copiesAuxDroitsOrdinaires()
-{
-    if (::geteuid() != 0)
-        return true;
-    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct donnees[2]{};
-    return ::syscall(SYS_capget, &entete, donnees) == 0 && (donnees[0].effective & (1u << CAP_SETPCAP));
-}
 
 // A wait that fails says what the copy said, read once the wait is over.
 #define VERIFIER_ATTENTE(attente, copie)                                                                              \
@@ -120,18 +108,7 @@ const char *TestInstance::journal(QProcess *p)
 
 QString TestInstance::copierProgramme(const QString &sousDossier)
 {
-    const QString dossier = m_dossier.filePath(sousDossier);
-    QDir().mkpath(dossier);
-    const QString cible = dossier + QStringLiteral("/lecon");
-    QFile::remove(cible);
-    QFile::copy(QStringLiteral(LECON_EXE), cible);
-    QFile(cible).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // Lesson data beside it, so start-up shows no error box.
-    const QDir source(qEnvironmentVariable("LECON_SOURCE_DIR") + QStringLiteral("/textes"));
-    QDir().mkpath(dossier + QStringLiteral("/textes"));
-    for (const QString &nom : source.entryList(QDir::Files))
-        QFile::copy(source.filePath(nom), dossier + QStringLiteral("/textes/") + nom);
-    return cible;
+    return ::copierProgramme(QStringLiteral(LECON_EXE), m_dossier.filePath(sousDossier));
 }
 
 QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QString> &variables)
@@ -148,11 +125,7 @@ QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QS
     p->setArguments({QStringLiteral("un argument")});
     // As a teacher's account: root's copies lose what lets them ignore the
     // rights of files, for good, in what they execute.
-    if (::geteuid() == 0 && m_droitsOrdinaires)
-        p->setChildProcessModifier([] {
-            for (const int capacite : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-                ::prctl(PR_CAPBSET_DROP, capacite, 0, 0, 0);
-        });
+    lancerAuxDroitsOrdinaires(*p);
     p->start();
     p->waitForStarted(delai(10000));
     m_processus.push_back(std::move(p));

@@ -1,6 +1,7 @@
 #include "core/ErreurExecution.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,8 @@ private slots:
     void depuisErrno_data();
     void depuisErrno();
     void depuisFichierSansNumero();
+    void texteNommeLeFichier_data();
+    void texteNommeLeFichier();
 };
 
 void TestErreurExecution::fabriques_data()
@@ -33,7 +36,8 @@ void TestErreurExecution::fabriques_data()
     QTest::newRow("introuvable") << 0 << "Fichier introuvable" << es << 2;
     QTest::newRow("refuse") << 1 << "Accès au fichier refusé" << es << 5;
     QTest::newRow("disque plein") << 2 << "Disque plein" << es << 101;
-    QTest::newRow("E/S 32") << 3 << "Erreur E/S 32" << es << 32;
+    // A number without a message of its own is said in words; its number stays in code().
+    QTest::newRow("E/S 32") << 3 << QStringLiteral("Erreur de lecture ou d'écriture du fichier") << es << 32;
     QTest::newRow("conversion") << 4 << "'vert' n'est pas une valeur entière correcte"
                                 << int(Nature::Conversion) << 0;
     QTest::newRow("conversion vide") << 5 << "'' n'est pas une valeur entière correcte"
@@ -99,8 +103,18 @@ void TestErreurExecution::depuisErrno_data()
     QTest::newRow("ENOSPC") << ENOSPC << "Disque plein";
     QTest::newRow("EDQUOT") << EDQUOT << "Disque plein";
     QTest::newRow("EFBIG") << EFBIG << "Disque plein";
-    QTest::newRow("EIO") << EIO << QStringLiteral("Erreur E/S %1").arg(EIO);
-    QTest::newRow("ENOTDIR") << ENOTDIR << QStringLiteral("Erreur E/S %1").arg(ENOTDIR);
+    // The others in words, never as a number.
+    QTest::newRow("EIO") << EIO << QStringLiteral("Erreur matérielle de lecture ou d'écriture");
+    QTest::newRow("ENOTDIR") << ENOTDIR << QStringLiteral("Un élément du chemin n'est pas un dossier");
+    QTest::newRow("ELOOP") << ELOOP << QStringLiteral("Trop de liens symboliques en chaîne");
+    QTest::newRow("EISDIR") << EISDIR << QStringLiteral("Un dossier se trouve à la place du fichier");
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << QStringLiteral("Nom de fichier trop long");
+    QTest::newRow("EMFILE") << EMFILE << QStringLiteral("Trop de fichiers ouverts");
+    QTest::newRow("ENFILE") << ENFILE << QStringLiteral("Trop de fichiers ouverts");
+    QTest::newRow("EBUSY") << EBUSY << QStringLiteral("Fichier occupé");
+    QTest::newRow("ETXTBSY") << ETXTBSY << QStringLiteral("Fichier occupé");
+    QTest::newRow("EXDEV, sans mots a lui") << EXDEV << QStringLiteral("Erreur de lecture ou d'écriture du fichier");
+    QTest::newRow("numero inconnu") << 9999 << QStringLiteral("Erreur de lecture ou d'écriture du fichier");
 }
 
 void TestErreurExecution::depuisErrno()
@@ -110,6 +124,8 @@ void TestErreurExecution::depuisErrno()
     const ErreurExecution erreur = erreurDepuisErrno(numero);
     QCOMPARE(erreur.message(), message);
     QCOMPARE(erreur.nature(), Nature::EntreeSortie);
+    static const QRegularExpression chiffre(QStringLiteral("[0-9]"));
+    QVERIFY2(!erreur.message().contains(chiffre), qPrintable(erreur.message()));
 }
 
 void TestErreurExecution::depuisFichierSansNumero()
@@ -129,6 +145,48 @@ void TestErreurExecution::depuisFichierSansNumero()
 
     // A system number, when known, takes precedence.
     QCOMPARE(erreurDepuisFichier(leDossier, ENOSPC).message(), QStringLiteral("Disque plein"));
+}
+
+void TestErreurExecution::texteNommeLeFichier_data()
+{
+    QTest::addColumn<int>("quelle");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("texte");
+
+    QTest::newRow("sans fichier") << 0 << "Fichier introuvable" << "Fichier introuvable";
+    QTest::newRow("texte de la lecon") << 1 << "Fichier introuvable"
+                                       << QStringLiteral("Fichier introuvable : « textes/16 mots N1.txt »");
+    QTest::newRow("en mots") << 2 << QStringLiteral("Trop de liens symboliques en chaîne")
+                             << QStringLiteral("Trop de liens symboliques en chaîne : « lecon/param.ini »");
+    QTest::newRow("conversion") << 3 << QStringLiteral("'abc' n'est pas une valeur entière correcte")
+                                << QStringLiteral("'abc' n'est pas une valeur entière correcte dans « lecon/param.ini »");
+    QTest::newRow("pourcent dans la ligne lue")
+        << 4 << QStringLiteral("'%1' n'est pas une valeur entière correcte")
+        << QStringLiteral("'%1' n'est pas une valeur entière correcte dans « lecon/param.ini »");
+    // The routine nearest the file named it first; a caller does not rename it.
+    QTest::newRow("le premier fichier reste") << 5 << QStringLiteral("Accès au fichier refusé")
+                                              << QStringLiteral("Accès au fichier refusé : « textes/16 mots N1.txt »");
+}
+
+void TestErreurExecution::texteNommeLeFichier()
+{
+    QFETCH(int, quelle);
+    QFETCH(QString, message);
+    QFETCH(QString, texte);
+
+    const QString texteLecon = QStringLiteral("/opt/lecon/textes/16 mots N1.txt");
+    const QString param = QStringLiteral("/opt/lecon/param.ini");
+    const ErreurExecution erreurs[] = {
+        ErreurExecution::fichierIntrouvable(),
+        ErreurExecution::fichierIntrouvable().concernant(texteLecon),
+        erreurDepuisErrno(ELOOP).concernant(param),
+        ErreurExecution::conversionEntier("abc").concernant(param),
+        ErreurExecution::conversionEntier("%1").concernant(param),
+        ErreurExecution::accesRefuse().concernant(texteLecon).concernant(param),
+    };
+    const ErreurExecution &erreur = erreurs[quelle];
+    QCOMPARE(erreur.message(), message);
+    QCOMPARE(erreur.texte(), texte);
 }
 
 QTEST_GUILESS_MAIN(TestErreurExecution)

@@ -1,18 +1,23 @@
 #include "core/ErreurExecution.h"
 #include "core/Fichiers.h"
+#include "core/settings/Param.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include "AttenteEnfant.h"
 #include "DroitsOrdinaires.h"
 #include "FichiersEssai.h"
 
@@ -28,9 +33,19 @@ struct DisqueEssai
     qint64 place = -1;
     int coupees = 0;  // writes cut short
     int refusees = 0; // writes refused
-    bool tuer = false; // the process ends at its first write, as a killed save
+    // The process ends (exit code 0) instead of making this call among its
+    // positioned writes, cuts and flushes, counted from 1: a save killed there.
+    int arretAuAppel = 0;
+    int appels = 0;
+    QStringList *nomsEcrits = nullptr; // the name of each file written to
 };
 DisqueEssai s_disque;
+
+void appelDisque()
+{
+    if (s_disque.arretAuAppel > 0 && ++s_disque.appels == s_disque.arretAuAppel)
+        ::_exit(0);
+}
 
 // Puts the disk back as a real one however the test ends.
 struct DisqueRendu
@@ -56,14 +71,34 @@ QStringList tout(const QString &dossier)
 const QByteArray k_ancien("0\r\n0\r\n0\r\n");
 const QByteArray k_nouveau("-90\r\n250\r\n16744448\r\n255\r\n16777215\r\n");
 
+// The name of a save's temporary file: the target's, a mark, six letters or digits, ".tmp".
+const QRegularExpression k_formeTemporaire(QStringLiteral("^param\\.ini\\.~lecon-[A-Za-z0-9]{6}\\.tmp$"));
+
+// The five values that the file reads as, or the message of what fails.
+QString valeursLues(const QString &chemin)
+{
+    qint32 v[5] = {};
+    try {
+        convertirParam(lireFichierBorne(chemin, OctetsParamMax), v[0], v[1], v[2], v[3], v[4]);
+    } catch (const ErreurExecution &erreur) {
+        return erreur.message();
+    }
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]).arg(v[4]);
+}
+
 } // namespace
 
 // Every positioned write of the program goes through the pretend disk; the
 // real write is the 64-bit one, which this does not replace.
 extern "C" ssize_t pwrite(int fd, const void *octets, size_t taille, off_t position)
 {
-    if (s_disque.tuer)
-        ::_exit(0);
+    appelDisque();
+    if (s_disque.nomsEcrits) {
+        char lien[PATH_MAX] = {};
+        const QByteArray descripteur = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::readlink(descripteur.constData(), lien, sizeof lien - 1) > 0)
+            s_disque.nomsEcrits->append(QFileInfo(QFile::decodeName(lien)).fileName());
+    }
     if (s_disque.place >= 0) {
         struct stat etat {};
         if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
@@ -86,6 +121,18 @@ extern "C" ssize_t pwrite(int fd, const void *octets, size_t taille, off_t posit
     return ::pwrite64(fd, octets, taille, position);
 }
 
+extern "C" int ftruncate(int fd, off_t taille)
+{
+    appelDisque();
+    return int(::syscall(SYS_ftruncate, fd, taille));
+}
+
+extern "C" int fsync(int fd)
+{
+    appelDisque();
+    return int(::syscall(SYS_fsync, fd));
+}
+
 class TestFichiers : public QObject
 {
     Q_OBJECT
@@ -105,8 +152,12 @@ private slots:
     void nettoyageNeRetireQueNosTemporaires_data();
     void nettoyageNeRetireQueNosTemporaires();
     void sauvegardeTueeRetireeParLaSuivante();
+    void nomsDesTemporaires();
     void dossierFermeDisquePlein_data();
     void dossierFermeDisquePlein();
+    void reecritureEnPlaceArreteeAChaqueAppel_data();
+    void reecritureEnPlaceArreteeAChaqueAppel();
+    void enfantBloqueArreteAvecUnMessage();
 };
 
 void TestFichiers::decoderWindows1252_data()
@@ -300,26 +351,27 @@ void TestFichiers::sauvegardeTueeRetireeParLaSuivante()
     const QString chemin = dossier.filePath("param.ini");
     QVERIFY(ecrire(chemin, k_ancien));
     QVERIFY(ecrire(chemin + ".sauve1", k_ancien));
+    QVERIFY(ecrire(chemin + ".~lecon-aB3dE9", k_ancien));
 
     // A save that ends while it writes its temporary file.
     const pid_t enfant = ::fork();
     QVERIFY(enfant >= 0);
     if (enfant == 0) {
-        s_disque.tuer = true;
+        s_disque.arretAuAppel = 1;
         try {
             ::ecrireFichierAtomique(chemin, k_nouveau);
         } catch (...) {
         }
         ::_exit(1); // the write was never reached
     }
-    int etat = 0;
-    QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
-    QVERIFY(WIFEXITED(etat));
-    QCOMPARE(WEXITSTATUS(etat), 0);
+    const FinEnfant fin = attendreEnfant(enfant);
+    QVERIFY2(fin.termine, qPrintable(fin.message));
+    QCOMPARE(codeDeSortie(fin), 0);
     QStringList laisses = tout(dossier.path());
-    laisses.removeOne("param.ini");
-    laisses.removeOne("param.ini.sauve1");
+    for (const char *nom : {"param.ini", "param.ini.sauve1", "param.ini.~lecon-aB3dE9"})
+        QVERIFY2(laisses.removeOne(nom), nom);
     QCOMPARE(laisses.size(), 1);
+    QVERIFY2(k_formeTemporaire.match(laisses.first()).hasMatch(), qPrintable(laisses.first()));
     const QString reste = dossier.filePath(laisses.first());
     QCOMPARE(contenu(chemin), k_ancien);
 
@@ -337,8 +389,27 @@ void TestFichiers::sauvegardeTueeRetireeParLaSuivante()
     // Nobody holds it any more: the next save removes it, and only it.
     QCOMPARE(erreurEcriture(chemin, k_nouveau), QString());
     QCOMPARE(contenu(chemin), k_nouveau);
-    QCOMPARE(tout(dossier.path()), (QStringList{"param.ini", "param.ini.sauve1"}));
+    QCOMPARE(tout(dossier.path()), (QStringList{"param.ini", "param.ini.sauve1", "param.ini.~lecon-aB3dE9"}));
     QCOMPARE(contenu(chemin + ".sauve1"), k_ancien);
+}
+
+void TestFichiers::nomsDesTemporaires()
+{
+    // Many saves, as a name maker that goes wrong does so in a few names in a
+    // hundred: a name the clean-up would not know is a file left for good.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QStringList noms;
+    {
+        const DisqueRendu rendu;
+        s_disque.nomsEcrits = &noms;
+        for (int i = 0; i < 200; ++i)
+            QCOMPARE(erreurEcriture(chemin, i % 2 ? k_ancien : k_nouveau), QString());
+    }
+    QCOMPARE(noms.size(), 200);
+    for (const QString &nom : std::as_const(noms))
+        QVERIFY2(k_formeTemporaire.match(nom).hasMatch(), qPrintable(nom));
+    QCOMPARE(tout(dossier.path()), QStringList{"param.ini"});
 }
 
 void TestFichiers::dossierFermeDisquePlein_data()
@@ -377,6 +448,111 @@ void TestFichiers::dossierFermeDisquePlein()
     // Back to what it was: neither grown nor half written.
     QCOMPARE(contenu(chemin), k_ancien);
     QCOMPARE(tout(dossier.path()), QStringList{"param.ini"});
+}
+
+void TestFichiers::reecritureEnPlaceArreteeAChaqueAppel_data()
+{
+    using Valeurs = QList<qint32>;
+    QTest::addColumn<QByteArray>("ancien");
+    QTest::addColumn<Valeurs>("anciennes");
+    QTest::addColumn<QByteArray>("nouveau");
+    QTest::addColumn<Valeurs>("nouvelles");
+
+    const QByteArray nouveau("100\r\n20\r\n32768\r\n255\r\n16777215\r\n"); // 31 bytes
+    const Valeurs nouvelles{100, 20, 32768, 255, 16777215};
+    // Edited by hand, without a break after its last line, 26 bytes: the new
+    // content's last 5 bytes ("215\r\n") must never be read after "16777215".
+    QTest::newRow("plus court, sans fin de ligne finale")
+        << QByteArray("0\r\n0\r\n32768\r\n255\r\n16777215") << Valeurs{0, 0, 32768, 255, 16777215} << nouveau
+        << nouvelles;
+    QTest::newRow("plus court, avec fin de ligne finale")
+        << QByteArray("7\r\n9\r\n32768\r\n255\r\n16777215\r\n") << Valeurs{7, 9, 32768, 255, 16777215} << nouveau
+        << nouvelles;
+    QTest::newRow("plus court, fins LF sans la derniere")
+        << QByteArray("1\n2\n3\n4\n5") << Valeurs{1, 2, 3, 4, 5} << nouveau << nouvelles;
+    QTest::newRow("meme longueur")
+        << QByteArray("200\r\n20\r\n32768\r\n255\r\n16777215\r\n") << Valeurs{200, 20, 32768, 255, 16777215}
+        << nouveau << nouvelles;
+    QTest::newRow("plus long, sans fin de ligne finale")
+        << QByteArray("  470\r\n190\r\n14145495\r\n16711680\r\n16777215")
+        << Valeurs{470, 190, 14145495, 16711680, 16777215} << nouveau << nouvelles;
+    QTest::newRow("plus long, avec fin de ligne finale et une ligne de plus")
+        << QByteArray("40\r\n30\r\n14145495\r\n16711680\r\n16777215\r\nsix\r\n")
+        << Valeurs{40, 30, 14145495, 16711680, 16777215} << nouveau << nouvelles;
+    QTest::newRow("plus court, fins CR seules") << QByteArray("-90\r250\r16744448\r0\r16777215\r")
+                                                << Valeurs{-90, 250, 16744448, 0, 16777215} << nouveau << nouvelles;
+}
+
+void TestFichiers::reecritureEnPlaceArreteeAChaqueAppel()
+{
+    QFETCH(QByteArray, ancien);
+    QFETCH(QList<qint32>, anciennes);
+    QFETCH(QByteArray, nouveau);
+    QFETCH(QList<qint32>, nouvelles);
+    const auto enTexte = [](const QList<qint32> &v) {
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]).arg(v[4]);
+    };
+
+    // A folder that takes no new file around a file open to writing: the
+    // file is rewritten where it is, and killed at any of its calls it must
+    // read as the old settings or the new ones.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, ancien));
+    QCOMPARE(valeursLues(chemin), enTexte(anciennes));
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
+    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    int arrets = 0;
+    for (int appel = 1;; ++appel) {
+        QVERIFY2(appel <= 10, "the rewrite never ends");
+        QVERIFY(ecrire(chemin, ancien));
+        const pid_t enfant = ::fork();
+        QVERIFY(enfant >= 0);
+        if (enfant == 0) {
+            DroitsOrdinaires droits;
+            if (!droits.actifs())
+                ::_exit(4);
+            s_disque.arretAuAppel = appel;
+            try {
+                ::ecrireFichierAtomique(chemin, nouveau);
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(2); // went to its end
+        }
+        const FinEnfant fin = attendreEnfant(enfant);
+        QVERIFY2(fin.termine, qPrintable(fin.message));
+        const int code = codeDeSortie(fin);
+        QVERIFY2(code == 0 || code == 2, qPrintable(QStringLiteral("the rewrite failed, exit code %1").arg(code)));
+        const QString lues = valeursLues(chemin);
+        if (code == 2) {
+            QCOMPARE(contenu(chemin), nouveau);
+            break;
+        }
+        ++arrets;
+        QVERIFY2(lues == enTexte(anciennes) || lues == enTexte(nouvelles),
+                 qPrintable(QStringLiteral("stopped before call %1, the file reads: %2").arg(appel).arg(lues)));
+    }
+    // Stopped at its writes, its cut and its flush, not just once.
+    QVERIFY2(arrets >= 2, qPrintable(QString::number(arrets)));
+    QCOMPARE(tout(dossier.path()), QStringList{"param.ini"});
+}
+
+void TestFichiers::enfantBloqueArreteAvecUnMessage()
+{
+    // A child that never ends fails its test once the deadline has passed.
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        for (;;)
+            ::pause();
+    }
+    const FinEnfant fin = attendreEnfant(enfant, 200);
+    QVERIFY(!fin.termine);
+    QVERIFY2(fin.message.contains(QStringLiteral("killed")), qPrintable(fin.message));
+    // Killed and reaped: nothing is left running.
+    QCOMPARE(::waitpid(enfant, nullptr, WNOHANG), -1);
+    QCOMPARE(errno, ECHILD);
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

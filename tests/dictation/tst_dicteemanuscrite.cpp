@@ -181,7 +181,7 @@ void TestDicteeManuscrite::relectureSansFichier()
             // The whole-text file is read only by its button.
             QVERIFY(m_programme->erreurs.isEmpty());
             cliquer(FDicteeManuscriteMAM, "btnRelecture");
-            QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+            QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable : « textes/absent.txt ».")});
         });
 }
 
@@ -198,7 +198,7 @@ void TestDicteeManuscrite::fichierManquantPageVide()
     QStringList sousLaBoite;
     const auto regard = regarderSousLaBoite(*m_programme, [&] { sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax"); });
     ouvrirManuscrite("absent.txt", false, [&] {
-        QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable : « textes/absent.txt ».")});
         QCOMPARE(sousLaBoite, (QStringList{"0", "0"}));
         QCOMPARE(p->IndexMot(), -1);
         QCOMPARE(p->MotCourant(), QString());

@@ -479,7 +479,7 @@ void TestDicteesClavier::fichierManquant()
 {
     TFDicteeClavier *p = FDicteeM;
     ouvrirClavier(p, "absent.txt", QString(), [&] {
-        QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable : « textes/absent.txt ».")});
         // The page stays open and usable: nothing to listen to or check.
         cliquer(p, "btnEcoute");
         cliquer(p, "btnValidation");
@@ -488,7 +488,7 @@ void TestDicteesClavier::fichierManquant()
     });
     m_programme->erreurs.clear();
     ouvrirClavier(FDicteeMAM, "trois.txt", "absent.txt", [&] {
-        QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable : « textes/absent.txt ».")});
         // No whole text to compare with: validating does nothing.
         cliquer(FDicteeMAM, "btnValidation");
         QVERIFY(!visible(FDicteeMAM, "PanelGagnePerdu"));
@@ -535,7 +535,7 @@ void TestDicteesClavier::fichierManquantPageVide()
     QStringList sousLaBoite;
     const auto regard = regarderSousLaBoite(*m_programme, [&] { sousLaBoite << texte(p, "labelCompteEnc") << texte(p, "labelMax") << memo(p)->toPlainText(); });
     ouvrirClavier(p, mots, entier, [&] {
-        QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable : « textes/absent.txt ».")});
         QCOMPARE(sousLaBoite, (QStringList{"0", "0", QString()}));
         QCOMPARE(p->MotCourant(), QString());
         QCOMPARE(p->IndexMot(), entiere ? -1 : 0);

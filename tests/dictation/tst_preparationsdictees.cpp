@@ -255,7 +255,7 @@ void TestPreparationsDictees::phraseSansFichier()
     m_programme->supprimerTexte("16 prep dictee2.txt");
     ouvrir<TFPagePrepDictee>(p, [](TFPagePrepDictee *) {}, [&] {
         emit enfant<Etiquette>(p, "labelTexte")->clic();
-        QCOMPARE(m_programme->erreurs, QStringList{"Fichier introuvable."});
+        QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable : « textes/16 prep dictee2.txt ».")});
         QVERIFY(p->estModale());
     });
     QCOMPARE(m_programme->son->joues, QStringList{});

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program under a file-size limit (as "ulimit -f" or a quota sets
 # it): it must start although it cannot write its instance lock, and
-# "valider" in the settings dialog must show "Disque plein." and keep the
-# dialog open instead of the system ending the lesson (SIGXFSZ, exit 153).
+# "valider" in the settings dialog must show "Disque plein" naming the file
+# and keep the dialog open instead of the system ending the lesson (SIGXFSZ,
+# exit 153).
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 dans_xvfb "$0" "$@"
@@ -16,8 +17,10 @@ lancer prlimit --fsize=0 "$programme/lecon"
 attendre_pixel 1100 400 "0,128,0" || echec "no main page under a zero file-size limit (still running: $(kill -0 $pid 2>/dev/null && echo yes || echo no))"
 quitter_par_entree "$pid"
 
-# 2. A few bytes only: the lock fits, a new param.ini does not.
-lancer prlimit --fsize=16 "$programme/lecon"
+# 2. A few bytes only: the lock fits, a new param.ini does not. Its log goes
+# through a pipe, which the limit does not cut.
+nouveau_journal
+lancer prlimit --fsize=16 "$programme/lecon" 2> >(cat >>"$journal")
 attendre_pixel 1100 400 "0,128,0" || echec "no main page under a 16-byte file-size limit"
 cliquer 90 674
 attendre_pixel 1100 400 "0,64,0" || echec "the pages are not dimmed under the settings"
@@ -33,6 +36,8 @@ import -window root "${E2E_CAPTURES:-/tmp}/e2e-limitetaille.png" 2>/dev/null
 nouvelle=$(comm -13 <(echo "$avant") <(fenetres) | head -n 1)
 [[ "$(xdotool getwindowname "$nouvelle" 2>/dev/null)" == lecon ]] ||
   echec "the new window is not the lesson's error box: $(xdotool getwindowname "$nouvelle" 2>/dev/null)"
+attendre_log 0 "error box: Disque plein : « $(basename "$programme")/param.ini »\.$" \
+  "the box does not say that the disk is full for param.ini: $(grep 'error box' "$journal")"
 [[ "$(tr -d '\r' <"$programme/param.ini" | paste -sd' ')" == "0 0 32768 255 16777215" ]] ||
   echec "param.ini changed: $(tr -d '\r' <"$programme/param.ini" | paste -sd' ')"
 [[ -z "$(find "$programme" -maxdepth 1 -name 'param.ini.*')" ]] || echec "a temporary file was left"

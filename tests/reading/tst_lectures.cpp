@@ -371,7 +371,7 @@ void TestLectures::fichierManquant()
     });
     QVERIFY(m_programme->erreurs.isEmpty());
     ouvrir(p, QStringLiteral("absent.txt"), [&] {
-        QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable.")});
+        QCOMPARE(m_programme->erreurs, QStringList{QStringLiteral("Fichier introuvable : « textes/absent.txt ».")});
         QVERIFY(p->ListeItems.isEmpty());
         QCOMPARE(p->NbItems, 0);
         // Emptied before the file was read: nothing of the last opening.
@@ -396,7 +396,8 @@ void TestLectures::messageDuFichierSurUnePageVidee_data()
         QTest::addRow("%s trop long", qPrintable(c))
             << c << QStringLiteral("long %1.txt").arg(c) << QStringLiteral("trop long") << QStringLiteral("0 sur 999");
         QTest::addRow("%s introuvable", qPrintable(c))
-            << c << QStringLiteral("absent.txt") << QStringLiteral("Fichier introuvable.") << QStringLiteral("0 sur 0");
+            << c << QStringLiteral("absent.txt") << QStringLiteral("Fichier introuvable : « textes/absent.txt ».")
+            << QStringLiteral("0 sur 0");
     }
 }
 

@@ -432,17 +432,35 @@ void TestPagesItems::fermetureArreteLeSon()
 void TestPagesItems::fichierManquantLaissePageVide_data()
 {
     QTest::addColumn<QString>("classe");
-    for (const char *c : {"TFPageMots1", "TFPageMots2", "TFPageSyllabes1", "TFPageSyllabes2", "TFPhrases", "TFPhrasesN2"})
-        QTest::newRow(c) << QString::fromLatin1(c);
+    QTest::addColumn<bool>("dossier");
+    QTest::addColumn<QString>("message");
+    const std::pair<const char *, const char *> pages[] = {
+        {"TFPageMots1", "16 mots N1.txt"},         {"TFPageMots2", "16 mots N2.txt"},
+        {"TFPageSyllabes1", "16 syllabes N1.txt"}, {"TFPageSyllabes2", "16 syllabes N2.txt"},
+        {"TFPhrases", "16 phrases N1.txt"},        {"TFPhrasesN2", "16 phrases N2.txt"},
+    };
+    // The box names the file, as its folder and name, and says what is wrong.
+    for (const auto &[classe, fichier] : pages) {
+        QTest::addRow("%s absent", classe)
+            << QString::fromLatin1(classe) << false
+            << QStringLiteral("Fichier introuvable : « textes/%1 ».").arg(QLatin1String(fichier));
+        QTest::addRow("%s un dossier a sa place", classe)
+            << QString::fromLatin1(classe) << true
+            << QStringLiteral("Accès au fichier refusé : « textes/%1 ».").arg(QLatin1String(fichier));
+    }
 }
 
 void TestPagesItems::fichierManquantLaissePageVide()
 {
     QFETCH(QString, classe);
+    QFETCH(bool, dossier);
+    QFETCH(QString, message);
     ProgrammeTest programme;
     programme.supprimerTexte(fichierDe(classe));
+    if (dossier)
+        QVERIFY(QDir().mkdir(programme.repertoire() + QStringLiteral("textes/") + fichierDe(classe)));
     programme.demarrer();
-    QCOMPARE(programme.erreurs, QStringList{QStringLiteral("Fichier introuvable.")});
+    QCOMPARE(programme.erreurs, QStringList{message});
     TFPageItems *p = page(classe);
     QCOMPARE(p->Etiquettes.size(), 1);
     QVERIFY(p->findChildren<Etiquette *>(QRegularExpression(QStringLiteral("^btn"))).isEmpty());

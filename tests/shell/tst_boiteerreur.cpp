@@ -12,6 +12,7 @@ private slots:
     void boiteErreurAjouteLePoint_data();
     void boiteErreurAjouteLePoint();
     void boiteErreurEnTexteSimple();
+    void protegeNommeLeFichier();
 };
 
 void TestBoiteErreur::boiteErreurAjouteLePoint_data()
@@ -70,6 +71,18 @@ void TestBoiteErreur::boiteErreurEnTexteSimple()
     guet.start();
     afficherErreur(QStringLiteral("'<b>4</b>0' n'est pas une valeur entière correcte"));
     QVERIFY2(vue, "the message is not shown as plain text");
+}
+
+void TestBoiteErreur::protegeNommeLeFichier()
+{
+    QStringList affiches;
+    definirObservateurErreurs([&](const QString &texte) { affiches.append(texte); });
+    const bool fini = protege([] {
+        throw ErreurExecution::accesRefuse().concernant(QStringLiteral("/opt/lecon/textes/16 mots N1.txt"));
+    });
+    definirObservateurErreurs(nullptr);
+    QVERIFY(!fini);
+    QCOMPARE(affiches, QStringList{QStringLiteral("Accès au fichier refusé : « textes/16 mots N1.txt ».")});
 }
 
 QTEST_MAIN(TestBoiteErreur)

@@ -37,14 +37,25 @@ QByteArray contenuParam(qint32 x, qint32 y, qint32 fond, qint32 police, qint32 l
     return contenu;
 }
 
-// Five numbers need a few bytes; leading blanks are allowed, so leave room.
-
-// Only a regular file, or a missing or unreadable one, may be (re)created: a
-// pipe, a device or a folder in its place is not the program's to replace.
+// A pipe, a device or a folder in the file's place is refused as it is.
 bool pasUnFichier(const QString &chemin)
 {
     const QFileInfo info(chemin);
     return info.exists() && !info.isFile();
+}
+
+// Settings that are there but cannot be read (another account's, a loop of
+// links): the lesson goes on with its defaults, and says so.
+ErreurExecution reglagesIllisibles(const QString &chemin, const ErreurExecution &cause)
+{
+    QString pourquoi = cause.message();
+    if (!pourquoi.isEmpty())
+        pourquoi[0] = pourquoi[0].toLower();
+    return ErreurExecution(ErreurExecution::Nature::EntreeSortie,
+                           QStringLiteral("Le fichier des réglages « %1 » ne peut pas être lu (%2) : "
+                                          "la leçon utilise ses réglages par défaut")
+                               .arg(nomDansMessage(chemin), pourquoi),
+                           cause.code());
 }
 
 } // namespace
@@ -101,14 +112,24 @@ void LireParam(const QString &repertoire, qint32 &x, qint32 &y, qint32 &ligne3, 
     ContenuFichier contenu;
     try {
         contenu = lireFichierBorne(chemin, OctetsParamMax);
-    } catch (const ErreurExecution &) {
+    } catch (const ErreurExecution &erreur) {
+        // Only a file that is not there is made. One that is there but cannot
+        // be read may be another account's: never replaced, nor written at all.
         if (pasUnFichier(chemin))
             throw;
+        if (erreur.code() != ErreurExecution::CodeFichierIntrouvable) {
+            qCWarning(lcParam) << "settings file not readable, the defaults are used:" << chemin << erreur.message();
+            throw reglagesIllisibles(chemin, erreur);
+        }
         qCInfo(lcParam) << "creating the settings file with its defaults:" << chemin;
         ecrireFichierAtomique(chemin, contenuParam(0, 0, 32768, 255, k_ligne5));
         contenu = lireFichierBorne(chemin, OctetsParamMax);
     }
-    convertirParam(contenu, x, y, ligne3, ligne4, ligne5);
+    try {
+        convertirParam(contenu, x, y, ligne3, ligne4, ligne5);
+    } catch (const ErreurExecution &erreur) {
+        throw erreur.concernant(chemin);
+    }
 }
 
 void convertirParam(const ContenuFichier &contenu, qint32 &x, qint32 &y, qint32 &ligne3, qint32 &ligne4,

@@ -13,8 +13,10 @@
 // Throws the conversion ErreurExecution.
 qint32 StrToInt(const QString &texte);
 
-// Reads the file, creating it with its defaults when it cannot be opened (but
-// never in place of a pipe, device or folder: that is refused as unreadable).
+// Reads the file, creating it with its defaults when it does not exist. One
+// that exists but cannot be read (another account's, a loop of links) is
+// neither replaced nor written: an error says so and that the defaults are
+// used; a pipe, device or folder in its place is refused as unreadable.
 // Each out value is stored as soon as its line is converted, so a failing
 // line leaves the later ones untouched. Throws ErreurExecution.
 void LireParam(const QString &repertoire, qint32 &x, qint32 &y, qint32 &ligne3, qint32 &ligne4,

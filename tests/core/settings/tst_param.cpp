@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <limits>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -91,7 +92,11 @@ private slots:
     void ecrireEtRelire();
     void lireQuandLeRepertoireEstUnFichier();
     void lireDansDossierSansDroits();
+    void lireIllisibleNeRemplacePas_data();
+    void lireIllisibleNeRemplacePas();
     void ecrireFichierEnLectureSeule();
+    void ecrireFichierDUnAutreCompte_data();
+    void ecrireFichierDUnAutreCompte();
     void ecrireInterrompuGardeLAncienFichier();
     void creationInterrompueNeLaissePasDeFichier();
     void ecrireRefuseCeQueLaLectureRefuse_data();
@@ -204,6 +209,14 @@ void TestParam::lireContenu_data()
         << QByteArray("1\n2\n3\n4\n5") << QList<qint32>{1, 2, 3, 4, 5} << "";
     QTest::newRow("ligne en trop ignoree")
         << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\nsix\r\n") << QList<qint32>{1, 2, 3, 4, 5} << "";
+    // What a rewrite in place leaves for a moment: line breaks after the five.
+    QTest::newRow("sauts de ligne apres les cinq")
+        << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n\n\n\n") << QList<qint32>{1, 2, 3, 4, 5} << "";
+    QTest::newRow("derniere ligne sans fin, puis des sauts")
+        << QByteArray("1\r\n2\r\n3\r\n4\r\n5\n\n\n") << QList<qint32>{1, 2, 3, 4, 5} << "";
+    QTest::newRow("quatre lignes, puis des sauts")
+        << QByteArray("1\r\n2\r\n3\r\n4\n\n\n") << QList<qint32>{1, 2, 3, 4, i}
+        << "'' n'est pas une valeur entière correcte";
     QTest::newRow("quatre lignes") << QByteArray("1\r\n2\r\n3\r\n4\r\n")
                                    << QList<qint32>{1, 2, 3, 4, i}
                                    << "'' n'est pas une valeur entière correcte";
@@ -275,8 +288,11 @@ void TestParam::lireQuandLeRepertoireEstUnFichier()
     const QString faux = dossier.filePath("pas-un-dossier");
     QVERIFY(ecrire(faux, "x"));
     Valeurs lues;
-    QCOMPARE(lire(faux, lues), QStringLiteral("Erreur E/S %1").arg(ENOTDIR));
+    QCOMPARE(lire(faux, lues), QStringLiteral("Le fichier des réglages « pas-un-dossier/param.ini » ne peut pas "
+                                              "être lu (un élément du chemin n'est pas un dossier) : la leçon "
+                                              "utilise ses réglages par défaut"));
     QCOMPARE(lues.liste(), Valeurs().liste());
+    QCOMPARE(contenu(faux), QByteArray("x"));
 }
 
 void TestParam::lireDansDossierSansDroits()
@@ -302,6 +318,58 @@ void TestParam::lireDansDossierSansDroits()
     QVERIFY(QDir(ferme).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+void TestParam::lireIllisibleNeRemplacePas_data()
+{
+    QTest::addColumn<QString>("quoi");
+    QTest::addColumn<QString>("cause");
+    // The teacher's file in a shared install, that a pupil's account may not read.
+    QTest::newRow("d'un autre compte") << "autre compte" << QStringLiteral("accès au fichier refusé");
+    QTest::newRow("boucle de liens") << "boucle" << QStringLiteral("trop de liens symboliques en chaîne");
+    QTest::newRow("lien vers le fichier d'un autre compte") << "lien" << QStringLiteral("accès au fichier refusé");
+}
+
+void TestParam::lireIllisibleNeRemplacePas()
+{
+    QFETCH(QString, quoi);
+    QFETCH(QString, cause);
+    if (::geteuid() != 0 && quoi != "boucle")
+        QSKIP("only root can give a file to another account");
+
+    // The program folder is the administrator's, open to the pupils' group.
+    QTemporaryDir dossier;
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0775) == 0);
+    const QString chemin = dossier.filePath("param.ini");
+    const QString maitre = quoi == "lien" ? dossier.filePath("reglages.ini") : chemin;
+    if (quoi == "boucle") {
+        QVERIFY(QFile::link("param.ini", chemin));
+    } else {
+        QVERIFY(ecrire(maitre, "7\r\n9\r\n32768\r\n255\r\n16777215\r\n"));
+        QVERIFY(donnerAUnAutreCompte(maitre, 0600));
+        if (quoi == "lien")
+            QVERIFY(QFile::link("reglages.ini", chemin));
+    }
+    const EtatFichier avant = etatFichier(chemin), maitreAvant = etatFichier(maitre);
+    const QStringList entrees = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                               | QDir::NoDotAndDotDot);
+    Valeurs lues;
+    QString erreur;
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        erreur = lire(dossier.path(), lues);
+    }
+    // Said in words, naming the file; the values are the caller's defaults.
+    QCOMPARE(erreur, QStringLiteral("Le fichier des réglages « %1/param.ini » ne peut pas être lu (%2) : "
+                                    "la leçon utilise ses réglages par défaut")
+                         .arg(QDir(dossier.path()).dirName(), cause));
+    QCOMPARE(lues.liste(), Valeurs().liste());
+    // Nothing written: neither replaced nor created beside it.
+    QCOMPARE(etatFichier(chemin), avant);
+    QCOMPARE(etatFichier(maitre), maitreAvant);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             entrees);
+}
+
 void TestParam::ecrireFichierEnLectureSeule()
 {
     QTemporaryDir dossier;
@@ -312,6 +380,46 @@ void TestParam::ecrireFichierEnLectureSeule()
     QCOMPARE(ecrireParam(dossier.path(), 10, 10, 0, 0), QStringLiteral("Accès au fichier refusé"));
     QCOMPARE(contenu(chemin), k_defauts);
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"param.ini"});
+}
+
+void TestParam::ecrireFichierDUnAutreCompte_data()
+{
+    QTest::addColumn<bool>("ordinaire");
+    QTest::addColumn<QString>("erreur");
+    // A pupil's "valider" over the teacher's file, which the pupil may only read.
+    QTest::newRow("compte ordinaire") << true << QStringLiteral("Accès au fichier refusé");
+    // The administrator may write it: saved, and the file stays the teacher's.
+    QTest::newRow("administrateur") << false << QString();
+}
+
+void TestParam::ecrireFichierDUnAutreCompte()
+{
+    QFETCH(bool, ordinaire);
+    QFETCH(QString, erreur);
+    if (::geteuid() != 0)
+        QSKIP("only root can give a file to another account");
+
+    QTemporaryDir dossier;
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0775) == 0);
+    const QString chemin = dossier.filePath("param.ini");
+    const QByteArray duMaitre("7\r\n9\r\n32768\r\n255\r\n16777215\r\n");
+    QVERIFY(ecrire(chemin, duMaitre));
+    QVERIFY(donnerAUnAutreCompte(chemin, 0644));
+
+    QString obtenue;
+    {
+        std::optional<DroitsOrdinaires> droits;
+        if (ordinaire) {
+            droits.emplace();
+            QVERIFY(droits->actifs());
+        }
+        obtenue = ecrireParam(dossier.path(), 22, 34, 14145495, 255);
+    }
+    QCOMPARE(obtenue, erreur);
+    const QByteArray attendu = ordinaire ? duMaitre : QByteArray("22\r\n34\r\n14145495\r\n255\r\n16777215\r\n");
+    QCOMPARE(etatFichier(chemin), (EtatFichier{attendu, k_autreCompte, S_IFREG | 0644}));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"param.ini"});
 }
 
 void TestParam::ecrireInterrompuGardeLAncienFichier()
