@@ -335,7 +335,8 @@ int creerTemporaire(const QString &cible, mode_t mode, QByteArray &chemin)
 }
 
 // The file rewritten through its own descriptor, for a folder that lets
-// nothing be made in it. Killed at any instant, it reads as the old settings
+// nothing be made in it, or a file whose owner a new one could not keep.
+// Killed at any instant, it reads as the old settings
 // or the new ones: what grows it is line breaks alone (the reader takes them
 // as empty lines after the old ones, a last line without its break just gets
 // one), cut off again when they do not fit; then one write puts the new
@@ -372,7 +373,7 @@ void ecrireEnPlace(const QString &cible, const QByteArray &contenu)
         || (taille < ancienne && ::ftruncate(d.fd(), off_t(taille)) != 0))
         throw erreurEcriture(errno);
     ::fsync(d.fd());
-    qCInfo(lcFichiers) << "rewritten in place (its folder is closed to new files):" << cible;
+    qCInfo(lcFichiers) << "rewritten in place:" << cible;
 }
 
 // Whether this account may write the file itself, with its effective ids
@@ -431,15 +432,21 @@ void ecrireRemplace(const QString &chemin, const QByteArray &contenu)
         ::unlink(temporaire.constData());
         return erreurEcriture(numero);
     };
+    // The new file keeps the old one's owner and permissions, so a file
+    // opened up to the pupils' accounts stays open, and stays the teacher's.
+    // Where the owner cannot be given back (a pupil saving the teacher's
+    // file), the file is rewritten where it is instead of becoming the pupil's.
+    if (existe) {
+        if ((etat.st_uid != ::geteuid() || etat.st_gid != ::getegid())
+            && ::fchown(fd, etat.st_uid, etat.st_gid) != 0) {
+            ::unlink(temporaire.constData());
+            ecrireEnPlace(cible, contenu);
+            return;
+        }
+        ::fchmod(fd, etat.st_mode & 07777);
+    }
     if (!ecrireTout(fd, contenu.constData(), contenu.size(), 0))
         throw abandonner(errno);
-    // The new file keeps the old one's permissions and owner, so a file
-    // opened up to the pupils' accounts stays open.
-    if (existe) {
-        ::fchmod(fd, etat.st_mode & 07777);
-        if ((etat.st_uid != ::geteuid() || etat.st_gid != ::getegid()) && ::fchown(fd, etat.st_uid, etat.st_gid) != 0)
-            qCDebug(lcFichiers) << "the file's owner could not be kept:" << cible;
-    }
     if (::fsync(fd) != 0 && errno != EINVAL)
         throw abandonner(errno);
     // The target may have changed since it was checked.

@@ -69,6 +69,7 @@ void definirAvertissementTroncature(std::function<void(const QString &chemin)> a
 // beside it is renamed over it once fully written (a save killed on the way
 // leaves that file, which the next save removes; nothing else beside the
 // file is ever removed); where the folder takes no new file but the file
-// itself is writable, it is rewritten in place, so that it reads as the old
-// content or the new one whenever the save is killed.
+// itself is writable, or where a new file could not keep the old one's owner,
+// it is rewritten in place, so that it reads as the old content or the new
+// one whenever the save is killed.
 void ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu);

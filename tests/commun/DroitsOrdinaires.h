@@ -7,9 +7,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// What lets root ignore the permissions of files and folders; without them a
-// root test sees what a teacher's or a pupil's account sees.
-inline constexpr int k_capacitesDAdministrateur[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+// What lets root ignore the permissions of files and folders, or give a
+// file to someone else; without them a root test sees what a teacher's or a
+// pupil's account sees.
+inline constexpr int k_capacitesDAdministrateur[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN};
 
 // While it lives, the calling thread of a root account loses those
 // capabilities. Other accounts are left as they are.

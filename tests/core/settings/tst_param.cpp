@@ -385,16 +385,21 @@ void TestParam::ecrireFichierEnLectureSeule()
 void TestParam::ecrireFichierDUnAutreCompte_data()
 {
     QTest::addColumn<bool>("ordinaire");
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("erreur");
     // A pupil's "valider" over the teacher's file, which the pupil may only read.
-    QTest::newRow("compte ordinaire") << true << QStringLiteral("Accès au fichier refusé");
+    QTest::newRow("compte ordinaire") << true << 0644 << QStringLiteral("Accès au fichier refusé");
     // The administrator may write it: saved, and the file stays the teacher's.
-    QTest::newRow("administrateur") << false << QString();
+    QTest::newRow("administrateur") << false << 0644 << QString();
+    // The teacher opened the file up to the pupils: saved, and it stays the
+    // teacher's, who could not write it any more if it became the pupil's.
+    QTest::newRow("compte ordinaire, fichier ouvert") << true << 0666 << QString();
 }
 
 void TestParam::ecrireFichierDUnAutreCompte()
 {
     QFETCH(bool, ordinaire);
+    QFETCH(int, mode);
     QFETCH(QString, erreur);
     if (::geteuid() != 0)
         QSKIP("only root can give a file to another account");
@@ -404,7 +409,7 @@ void TestParam::ecrireFichierDUnAutreCompte()
     const QString chemin = dossier.filePath("param.ini");
     const QByteArray duMaitre("7\r\n9\r\n32768\r\n255\r\n16777215\r\n");
     QVERIFY(ecrire(chemin, duMaitre));
-    QVERIFY(donnerAUnAutreCompte(chemin, 0644));
+    QVERIFY(donnerAUnAutreCompte(chemin, mode_t(mode)));
 
     QString obtenue;
     {
@@ -416,8 +421,9 @@ void TestParam::ecrireFichierDUnAutreCompte()
         obtenue = ecrireParam(dossier.path(), 22, 34, 14145495, 255);
     }
     QCOMPARE(obtenue, erreur);
-    const QByteArray attendu = ordinaire ? duMaitre : QByteArray("22\r\n34\r\n14145495\r\n255\r\n16777215\r\n");
-    QCOMPARE(etatFichier(chemin), (EtatFichier{attendu, k_autreCompte, S_IFREG | 0644}));
+    const QByteArray attendu =
+        erreur.isEmpty() ? QByteArray("22\r\n34\r\n14145495\r\n255\r\n16777215\r\n") : duMaitre;
+    QCOMPARE(etatFichier(chemin), (EtatFichier{attendu, k_autreCompte, S_IFREG | mode_t(mode)}));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"param.ini"});
 }
