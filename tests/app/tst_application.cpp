@@ -91,6 +91,8 @@ class TestApplication : public QObject
 private slots:
     void environnementAvantLesFils_data();
     void environnementAvantLesFils();
+    void affichageInjoignable_data();
+    void affichageInjoignable();
 };
 
 void TestApplication::environnementAvantLesFils_data()
@@ -131,6 +133,83 @@ void TestApplication::environnementAvantLesFils()
         QCOMPARE(vu.fastScroll, QByteArray("1"));
         QCOMPARE(vu.plateforme, plateformeAttendue);
     }
+}
+
+namespace {
+// A display number where no X server listens: far above those that servers
+// started with -displayfd take (the first free ones).
+QByteArray affichageLibre()
+{
+    int numero = 4321;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero))
+           || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero)))
+        ++numero;
+    return ':' + QByteArray::number(numero);
+}
+} // namespace
+
+void TestApplication::affichageInjoignable_data()
+{
+    // The environment and Qt's options given, and what the one line must
+    // name; nothing when Qt does not use X11, or may reach something else.
+    QTest::addColumn<QByteArray>("plateforme");
+    QTest::addColumn<QByteArray>("affichage");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArrayList>("options");
+    QTest::addColumn<QByteArray>("nomme");
+    const QByteArray libre = affichageLibre();
+    QTest::newRow("nothing named") << QByteArray() << QByteArray() << QByteArray() << QByteArrayList()
+                                   << QByteArray("DISPLAY");
+    QTest::newRow("X11 asked, nothing named")
+        << QByteArray("xcb") << QByteArray() << QByteArray() << QByteArrayList() << QByteArray("DISPLAY");
+    QTest::newRow("X11 with its arguments") << QByteArray("xcb:x=1") << QByteArray() << QByteArray()
+                                            << QByteArrayList() << QByteArray("DISPLAY");
+    QTest::newRow("no server there") << QByteArray() << libre << QByteArray() << QByteArrayList() << libre;
+    QTest::newRow("no server there, Wayland too")
+        << QByteArray() << libre << QByteArray("wayland-0") << QByteArrayList() << libre;
+    QTest::newRow("-display") << QByteArray() << QByteArray() << QByteArray()
+                              << QByteArrayList{"-display", libre} << libre;
+    QTest::newRow("--display over DISPLAY")
+        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArrayList{"--display", libre} << libre;
+    // Not X11, or not X11 alone: Qt's business.
+    QTest::newRow("offscreen") << QByteArray("offscreen") << libre << QByteArray() << QByteArrayList()
+                               << QByteArray();
+    QTest::newRow("-platform offscreen") << QByteArray() << libre << QByteArray()
+                                         << QByteArrayList{"-platform", "offscreen"} << QByteArray();
+    QTest::newRow("--platform over the environment")
+        << QByteArray("xcb") << QByteArray() << QByteArray() << QByteArrayList{"--platform", "offscreen"}
+        << QByteArray();
+    QTest::newRow("a list of platforms")
+        << QByteArray("xcb;offscreen") << libre << QByteArray() << QByteArrayList() << QByteArray();
+    QTest::newRow("a Wayland session without X11")
+        << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArrayList() << QByteArray();
+}
+
+void TestApplication::affichageInjoignable()
+{
+    QFETCH(QByteArray, plateforme);
+    QFETCH(QByteArray, affichage);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArrayList, options);
+    QFETCH(QByteArray, nomme);
+    const EnvironnementDonne environnement{{"QT_QPA_PLATFORM", plateforme},
+                                           {"DISPLAY", affichage},
+                                           {"WAYLAND_DISPLAY", wayland},
+                                           {"XDG_SESSION_TYPE", {}}};
+    QByteArrayList arguments{"lecon"};
+    arguments += options;
+    std::vector<char *> argv;
+    for (QByteArray &a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const QByteArray ligne = ::affichageInjoignable(int(arguments.size()), argv.data());
+    if (nomme.isEmpty()) {
+        QCOMPARE(ligne, QByteArray());
+        return;
+    }
+    QVERIFY2(ligne.startsWith("lecon : "), ligne.constData());
+    QVERIFY2(ligne.contains(' ' + nomme + ' '), ligne.constData());
+    QVERIFY2(!ligne.contains('\n'), ligne.constData());
 }
 
 QTEST_GUILESS_MAIN(TestApplication)
