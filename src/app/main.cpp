@@ -10,6 +10,7 @@
 #include "shell/TraceDemarrage.h"
 
 #include <csignal>
+#include <cstdio>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,6 +28,12 @@ int main(int argc, char *argv[])
     mallopt(M_ARENA_MAX, 1);
 #endif
     TraceDemarrage::debut();
+    // Without a display to show it on, the lesson says so and ends, before
+    // Qt aborts there.
+    if (const QByteArray raison = affichageInjoignable(argc, argv); !raison.isEmpty()) {
+        std::fprintf(stderr, "%s\n", raison.constData());
+        return 1;
+    }
     preparerPlateforme();
     QApplication application(argc, argv);
     preparerApplication(application);

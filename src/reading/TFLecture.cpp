@@ -150,9 +150,9 @@ void TFLecture::preparer()
 
 void TFLecture::ChargerListe()
 {
-    NbItems = 0;
     const Nettoyage nettoyage = m_variante.dollarsAvantRognage ? Nettoyage::DollarsPuisRogner
                                                                : Nettoyage::RognerPuisDollars;
+    // A read that fails leaves the list as the opening emptied it.
     ListeItems = ::ChargerListe(repertoireProgramme(), FichierDonnees, nettoyage);
     NbItems = int(ListeItems.size());
     qCDebug(lcLecture) << objectName() << FichierDonnees << NbItems << "items";
@@ -164,8 +164,13 @@ void TFLecture::Reinitialiser()
     m_labelTexte->clear();
     m_btnSuivant->setText(QStringLiteral("commencer"));
     ecrireCompteur(m_labelCompteEnc, 0);
-    ecrireCompteur(m_labelMax, NbItems);
     m_btnPrecedent->hide();
+    prendreListe();
+}
+
+void TFLecture::prendreListe()
+{
+    ecrireCompteur(m_labelMax, NbItems);
     if (m_variante.aleatoire)
         Melanger();
 }
@@ -207,36 +212,30 @@ void TFLecture::Confier(const QString &fichier, const QString &titre, std::optio
 
 void TFLecture::FormActivate()
 {
-    viderPage();
-    // A missing file is reported; the page stays empty, with nothing to show.
-    if (!protege([this] { ChargerListe(); })) {
-        // Else the toolbar, once opened, would draw over the last opening's item.
-        if (m_outils)
-            m_outils->PreparerImageTNI();
-        return;
-    }
+    // The page serves several openers: a message about this opening's file
+    // (unreadable, or cut to the lesson's bounds) comes over an empty page at
+    // the start of a run, never over the item the last opener left on it.
+    ListeItems.clear();
+    NbItems = 0;
     Reinitialiser();
-    if (m_outils) {
+    const bool lue = protege([this] { ChargerListe(); });
+    // Also after a failed read, or the toolbar, once opened, would draw over
+    // the last opening's item.
+    if (m_outils)
         m_outils->PreparerImageTNI();
+    // A missing file is reported; the page stays empty, with nothing to show.
+    if (!lue)
+        return;
+    // The run was put at its start above: what it takes from the list now.
+    prendreListe();
+    if (m_outils)
         m_outils->ReinitialiserOutilsTNI();
-    }
     if (m_comboDuree) {
         m_comboDuree->setCurrentIndex(k_entreeUneSeconde);
         DureeFlash = k_durees[k_entreeUneSeconde].ms;
     }
     m_defilement.accueil();
     m_btnPrecedent->setText(libellePrecedent());
-    m_btnSuivant->setText(QStringLiteral("commencer"));
-}
-
-void TFLecture::viderPage()
-{
-    // The page serves several openers: a message about this opening's file
-    // (unreadable, or cut to the lesson's bounds) comes over an empty page at
-    // its start, never over the item the last opener left on it.
-    ListeItems.clear();
-    NbItems = 0;
-    Reinitialiser();
 }
 
 void TFLecture::FormClose()

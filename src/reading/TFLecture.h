@@ -84,9 +84,9 @@ protected:
 
 private:
     void cabler();
-    // Before the data file is read: no item, the counter and the buttons at
-    // the start of a run.
-    void viderPage();
+    // What a run at its start takes from the list: its count in the counter,
+    // and on a random page a new order.
+    void prendreListe();
     // Shows the item at IndexCourant after "suivant" or "précédent".
     void presenter(bool versLAvant);
     void afficherCourant();

@@ -82,10 +82,10 @@ TFPageItems::~TFPageItems() = default;
 
 void TFPageItems::cablerBoutons()
 {
-    brancher("btnScrollHaut", [this] { btnScrollHautClick(); });
-    brancher("btnScrollBas", [this] { btnScrollBasClick(); });
-    brancher("btnMileu", [this] { btnMileuClick(); });
-    brancher(m_profil.boutonNiveau, [this] { changerNiveau(); });
+    brancher("btnScrollHaut", &TFPageItems::btnScrollHautClick);
+    brancher("btnScrollBas", &TFPageItems::btnScrollBasClick);
+    brancher("btnMileu", &TFPageItems::btnMileuClick);
+    brancher(m_profil.boutonNiveau, &TFPageItems::changerNiveau);
     if (auto *b = findChild<BoutonImage *>(QStringLiteral("btnGuideSyllabe")))
         connect(b, &QAbstractButton::clicked, this, [this] {
             if (Fenetre *guide = Registre::fenetre(guideDe(m_profil.aide)))

@@ -9,15 +9,18 @@
 #include "core/Polices.h"
 #include "core/TravailAvance.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -33,13 +36,110 @@ std::jthread &lectureDesPolices()
     return lecture;
 }
 
+// Under Wayland a program can neither raise itself for a second start nor
+// see that it is minimised: X11 is preferred when a display is named.
+bool x11Prefere()
+{
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+// Qt's own options that choose the platform and the X11 display; both are
+// also taken with two dashes, as Qt does.
+struct OptionsQt
+{
+    QByteArray plateforme;
+    QByteArray affichage;
+};
+
+OptionsQt optionsQt(int argc, char *argv[])
+{
+    OptionsQt options;
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray option(argv[i]);
+        if (option.startsWith("--"))
+            option.remove(0, 1);
+        if (option == "-platform")
+            options.plateforme = argv[++i];
+        else if (option == "-display")
+            options.affichage = argv[++i];
+    }
+    return options;
+}
+
+struct Connexion
+{
+    bool etablie = false;
+    // What the server said when it turned the client away.
+    QByteArray refus;
+};
+
+// libxcb writes a server's refusal straight to the error output: it is
+// caught on the way, to go into the one line. Nothing else runs yet that
+// could write there meanwhile.
+Connexion essayerAffichage(const QByteArray &affichage)
+{
+    int tube[2] = {-1, -1};
+    const int erreurs = ::dup(STDERR_FILENO);
+    const bool detourne = erreurs >= 0 && ::pipe2(tube, O_CLOEXEC | O_NONBLOCK) == 0
+                          && ::dup2(tube[1], STDERR_FILENO) >= 0;
+    xcb_connection_t *connexion = xcb_connect(affichage.constData(), nullptr);
+    Connexion resultat{xcb_connection_has_error(connexion) == 0, {}};
+    xcb_disconnect(connexion);
+    if (detourne) {
+        ::dup2(erreurs, STDERR_FILENO);
+        ::close(tube[1]);
+        tube[1] = -1;
+        char lu[256];
+        for (ssize_t n; (n = ::read(tube[0], lu, sizeof lu)) > 0;)
+            resultat.refus.append(lu, n);
+        // Said although the server let the client in: not ours to keep.
+        if (resultat.etablie)
+            std::fwrite(resultat.refus.constData(), 1, size_t(resultat.refus.size()), stderr);
+    }
+    for (int bout : tube)
+        if (bout >= 0)
+            ::close(bout);
+    if (erreurs >= 0)
+        ::close(erreurs);
+    resultat.refus = resultat.refus.simplified();
+    return resultat;
+}
+
 } // namespace
+
+QByteArray affichageInjoignable(int argc, char *argv[])
+{
+    const OptionsQt options = optionsQt(argc, argv);
+    QByteArray plateforme = options.plateforme;
+    if (plateforme.isEmpty())
+        plateforme = x11Prefere() ? QByteArray("xcb") : qgetenv("QT_QPA_PLATFORM");
+    if (plateforme.isEmpty()) {
+        // Qt's default is X11, unless the session is a Wayland one.
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+            return {};
+        plateforme = "xcb";
+    }
+    // X11 alone (with or without its own arguments): a list of platforms
+    // lets Qt go on to the next one.
+    if (plateforme != "xcb" && !plateforme.startsWith("xcb:"))
+        return {};
+
+    const QByteArray programme = argc > 0 ? QByteArray(argv[0]).split('/').last() : QByteArray("lecon");
+    const QByteArray fin = " ; la leçon ne peut pas s'ouvrir.";
+    const QByteArray affichage = options.affichage.isEmpty() ? qgetenv("DISPLAY") : options.affichage;
+    if (affichage.isEmpty())
+        return programme + " : aucun affichage n'est indiqué (la variable DISPLAY est vide)" + fin;
+    const Connexion connexion = essayerAffichage(affichage);
+    if (connexion.etablie)
+        return {};
+    if (!connexion.refus.isEmpty())
+        return programme + " : l'affichage " + affichage + " refuse la connexion (" + connexion.refus + ")" + fin;
+    return programme + " : l'affichage " + affichage + " ne répond pas (aucun serveur X n'y est joignable)" + fin;
+}
 
 void preparerPlateforme()
 {
-    // Under Wayland a program can neither raise itself for a second start nor
-    // see that it is minimised: prefer X11 when a display is there.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (x11Prefere())
         qputenv("QT_QPA_PLATFORM", "xcb");
     // The dimmed display takes each page from the picture its last paint
     // left in memory. A moved or scrolled control is otherwise copied on the
