@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "shell/Page.h"
 #include "shell/PanneauBordure.h"
@@ -155,15 +156,41 @@ struct TexteVu
     QRectF boite;
 };
 
-// The captions that can be seen inside `base` (a page panel, or a dialog),
-// in its coordinates: each one cut to what its parents let show.
-QList<TexteVu> textesVus(QWidget *base)
+// What a control shows that an arrow must mind: its caption, or its whole box.
+using Zone = QRectF (*)(QWidget *);
+
+QRectF boiteEntiere(QWidget *w)
+{
+    return QRectF(w->rect());
+}
+
+// What is seen of a control on its page: a panel or a bar through what it
+// holds, a plain label (no frame, on its parent's colour) by its text, the
+// rest by its box.
+QRectF partieVue(QWidget *w)
+{
+    for (QWidget *e : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (e->isVisible() && !e->objectName().startsWith(QLatin1String("qt_")))
+            return {};
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        const bool surSonParent = !l->autoFillBackground() || !l->parentWidget()
+                                  || l->palette().color(QPalette::Window)
+                                         == l->parentWidget()->palette().color(QPalette::Window);
+        if (l->frameShape() == QFrame::NoFrame && l->pixmap().isNull() && surSonParent)
+            return rectTexte(l);
+    }
+    return QRectF(w->rect());
+}
+
+// The zones of the controls that can be seen inside `base` (a page panel, or
+// a dialog), in its coordinates: each one cut to what its parents let show.
+QList<TexteVu> zonesVues(QWidget *base, Zone zone)
 {
     QList<TexteVu> vus;
     for (QWidget *w : base->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
-        QRectF r = rectTexte(w);
+        QRectF r = zone(w);
         if (r.isEmpty())
             continue;
         r.translate(w->mapTo(base, QPoint(0, 0)));
@@ -183,11 +210,12 @@ QWidget *panneauDe(QWidget *fenetre)
     return nullptr;
 }
 
-// The captions of the window a help page explains, where its screenshot shows
-// them before reduction: the window reached from the main page by the help
-// table's road, with the table's gestures made. A wait in the gestures is
-// the page's own timers running out: they are fired instead.
-QList<TexteVu> textesDeLaCapture(const LigneAide &l)
+// The captions (or the boxes) of the controls of the window a help page
+// explains, where its screenshot shows them before reduction: the window
+// reached from the main page by the help table's road, with the table's
+// gestures made. A wait in the gestures is the page's own timers running out:
+// they are fired instead.
+QList<TexteVu> zonesDeLaCapture(const LigneAide &l, Zone zone)
 {
     QList<TexteVu> vus;
     const auto relever = [&](Fenetre *f) {
@@ -202,18 +230,18 @@ QList<TexteVu> textesDeLaCapture(const LigneAide &l)
         }
         QCoreApplication::processEvents();
         if (l.origine == QPoint()) {
-            vus = textesVus(panneauDe(f));
+            vus = zonesVues(panneauDe(f), zone);
             return;
         }
         // The settings dialog over the main page: its captions at the
         // dialog's place, and the page's own where the dialog (and its
         // title bar) leaves them uncovered.
-        for (TexteVu v : textesVus(f)) {
+        for (TexteVu v : zonesVues(f, zone)) {
             v.boite.translate(l.origine);
             vus.append(v);
         }
         const QRect cadre(l.origine - QPoint(1, 24), f->size() + QSize(2, 25));
-        for (const TexteVu &v : textesVus(panneauDe(FPagePrincipale)))
+        for (const TexteVu &v : zonesVues(panneauDe(FPagePrincipale), zone))
             for (const QRect &reste : QRegion(v.boite.toAlignedRect()) - QRegion(cadre))
                 vus.append({v.controle, QRectF(reste) & v.boite});
         for (TexteVu &v : vus)
@@ -221,7 +249,7 @@ QList<TexteVu> textesDeLaCapture(const LigneAide &l)
     };
     if (l.chemin.isEmpty()) {
         QCoreApplication::processEvents();
-        return textesVus(panneauDe(FPagePrincipale));
+        return zonesVues(panneauDe(FPagePrincipale), zone);
     }
     Fenetre::definirObservateurAffichage([&](Fenetre *f) {
         const int profondeur = int(Fenetre::pileModale().size());
@@ -236,6 +264,53 @@ QList<TexteVu> textesDeLaCapture(const LigneAide &l)
     cliquer(FPagePrincipale, l.chemin.first());
     Fenetre::definirObservateurAffichage(nullptr);
     return vus;
+}
+
+// A box of the window explained, before reduction, on the help page.
+QRectF surAide(const LigneAide &l, const QRectF &r)
+{
+    const QPointF e(qreal(l.capture.width()) / kLargeurPage, qreal(l.capture.height()) / kHauteurPage);
+    const auto point = [&](QPointF p) {
+        p += l.origine;
+        return QPointF(l.capture.topLeft()) + QPointF(p.x() * e.x(), p.y() * e.y());
+    };
+    return QRectF(point(r.topLeft()), point(r.bottomRight()));
+}
+
+// How far a point lies from a box: 0 inside it.
+qreal distance(QPointF p, const QRectF &r)
+{
+    const qreal dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const qreal dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// How far a point lies from a segment.
+qreal distance(QPointF p, const QLineF &s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const qreal carre = QPointF::dotProduct(d, d);
+    const qreal t = carre > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / carre, 0.0, 1.0) : 0.0;
+    return QLineF(p, s.p1() + t * d).length();
+}
+
+// How far a closed polygon (an arrow's head) lies from a box: 0 where they
+// meet; else the nearest pair is a corner of one and a side of the other.
+qreal distance(const QPolygonF &polygone, const QRectF &r)
+{
+    QPainterPath forme;
+    forme.addPolygon(polygone);
+    forme.closeSubpath();
+    if (forme.intersects(r))
+        return 0;
+    qreal d = std::numeric_limits<qreal>::max();
+    for (int i = 0; i < polygone.size(); ++i) {
+        d = std::min(d, distance(polygone.at(i), r));
+        const QLineF cote(polygone.at(i), polygone.at((i + 1) % polygone.size()));
+        for (QPointF coin : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            d = std::min(d, distance(coin, cote));
+    }
+    return d;
 }
 
 // What an arrow draws on its help page: its line (with the half circle at
@@ -281,6 +356,7 @@ private slots:
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
     void flechesHorsDuTexteDesAutresControles();
+    void flechesDevantLeurControle();
     void flechesCoudeesAAngleDroit();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
@@ -606,17 +682,9 @@ void TestPagesAide::flechesHorsDuTexteDesAutresControles()
     for (const LigneAide &l : tableAide()) {
         auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
         QVERIFY(page);
-        const QList<TexteVu> textes = textesDeLaCapture(l);
+        const QList<TexteVu> textes = zonesDeLaCapture(l, rectTexte);
         QVERIFY2(!textes.isEmpty(), qPrintable(l.classe));
         // A caption before reduction, on the help page.
-        const auto surAide = [&](const QRectF &r) {
-            const QPointF e(qreal(l.capture.width()) / kLargeurPage, qreal(l.capture.height()) / kHauteurPage);
-            const auto point = [&](QPointF p) {
-                p += l.origine;
-                return QPointF(l.capture.topLeft()) + QPointF(p.x() * e.x(), p.y() * e.y());
-            };
-            return QRectF(point(r.topLeft()), point(r.bottomRight()));
-        };
         for (int i = 0; i < page->calque()->parcours().size(); ++i) {
             ++fleches;
             const Fleche &f = l.fleches.at(i);
@@ -628,7 +696,7 @@ void TestPagesAide::flechesHorsDuTexteDesAutresControles()
                     cible = w->objectName() == f.cible;
                 if (cible)
                     continue;
-                const QRectF boite = surAide(t.boite);
+                const QRectF boite = surAide(l, t.boite);
                 if (dessin.intersects(boite))
                     fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
                                   .arg(l.classe)
@@ -643,6 +711,81 @@ void TestPagesAide::flechesHorsDuTexteDesAutresControles()
     }
     QCOMPARE(fleches, 83);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+// An arrow is read as pointing at the control its head comes nearest to: a
+// head on the seam of two touching buttons, or one that slants in over the
+// corner of the next button, names either. So the head drawn at its end lies
+// nearer to its own control than to any other control seen on the
+// screenshot, by this much on the help page (about four pixels of the page
+// explained). A head in front of the middle of a button's edge clears its
+// neighbours by more, even on the narrow arrow buttons.
+constexpr qreal kAvanceSurLesVoisins = 3;
+
+void TestPagesAide::flechesDevantLeurControle()
+{
+    demarrer();
+    QStringList fautes;
+    int fleches = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        QVERIFY(page);
+        const QList<TexteVu> boites = zonesDeLaCapture(l, boiteEntiere);
+        const QList<TexteVu> vus = zonesDeLaCapture(l, partieVue);
+        QVERIFY2(!vus.isEmpty(), qPrintable(l.classe));
+        for (int i = 0; i < page->calque()->parcours().size(); ++i) {
+            ++fleches;
+            const Fleche &f = l.fleches.at(i);
+            const QPolygonF parcours = page->calque()->parcours().at(i);
+            const QPolygonF tete = GeometrieFleche::tete(QLineF(parcours.at(parcours.size() - 2), parcours.last()));
+            const QString nom = QStringLiteral("%1 arrow %2 (%3) ending at %4, %5")
+                                    .arg(l.classe)
+                                    .arg(i)
+                                    .arg(f.cible)
+                                    .arg(parcours.last().x(), 0, 'f', 1)
+                                    .arg(parcours.last().y(), 0, 'f', 1);
+            // The control named, by its whole box: a panel named is pointed
+            // at as a whole.
+            QList<TexteVu> cibles;
+            qreal versCible = std::numeric_limits<qreal>::max();
+            for (const TexteVu &c : boites)
+                if (c.controle->objectName() == f.cible) {
+                    cibles << c;
+                    versCible = std::min(versCible, distance(tete, surAide(l, c.boite)));
+                }
+            if (cibles.isEmpty()) {
+                fautes << nom + QStringLiteral(": its control is not seen");
+                continue;
+            }
+            qreal versVoisin = std::numeric_limits<qreal>::max();
+            const TexteVu *voisin = nullptr;
+            for (const TexteVu &c : vus) {
+                // What the control holds or encloses, and a frame drawn
+                // round it, are where the arrow goes; the page dimmed under
+                // the settings dialog offers nothing to point at.
+                const bool sien = std::any_of(cibles.begin(), cibles.end(), [&](const TexteVu &v) {
+                    return v.controle == c.controle || v.controle->isAncestorOf(c.controle)
+                           || v.boite.contains(c.boite) || c.boite.contains(v.boite)
+                           || v.controle->window() != c.controle->window();
+                });
+                const qreal d = distance(tete, surAide(l, c.boite));
+                if (!sien && d < versVoisin) {
+                    versVoisin = d;
+                    voisin = &c;
+                }
+            }
+            if (voisin && versVoisin < versCible + kAvanceSurLesVoisins)
+                fautes << nom + QStringLiteral(": head %1 px from it, %2 px from %3 \"%4\"")
+                                    .arg(versCible, 0, 'f', 1)
+                                    .arg(versVoisin, 0, 'f', 1)
+                                    .arg(voisin->controle->objectName(), legende(voisin->controle));
+        }
+    }
+    QCOMPARE(fleches, 83);
+    // One line each: the whole list would not fit a failure message.
+    for (const QString &faute : fautes)
+        qWarning().noquote() << faute;
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 arrows end by another control").arg(fautes.size())));
 }
 
 void TestPagesAide::flechesCoudeesAAngleDroit()
