@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QRegion>
 #include <QStyleOption>
 #include <QTextEdit>
@@ -25,6 +27,8 @@
 
 #include "ProgrammeTest.h"
 #include "app/TFPagePrincipale.h"
+#include "core/Polices.h"
+#include "help/BulleAide.h"
 #include "help/CalqueFleches.h"
 #include "help/GeometrieFleche.h"
 #include "help/TFAide.h"
@@ -352,6 +356,9 @@ private slots:
     void bulles();
     void flechesEnRougeJusquAuControle();
     void bullesLisiblesEtEntieres();
+    void bullesALaPlusGrandeTailleQuiTient();
+    void bulleAjustee_data();
+    void bulleAjustee();
     void lignesDesBullesAlignees();
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
@@ -533,6 +540,138 @@ void TestPagesAide::bullesLisiblesEtEntieres()
         }
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+// A callout's text as the callout draws it in `police`, laid out by the
+// painter that draws it: each line without its leading blanks (they are its
+// indent, one blank in from the bevel and margin) and without the trailing
+// breaks, wrapped at words in the callout's width. The room it has, and the
+// room it takes.
+struct PlaceDuTexte
+{
+    QRectF zone;
+    QRectF pris;
+};
+
+PlaceDuTexte placeDuTexte(const QLabel *bulle, const QFont &police)
+{
+    const int m = bulle->margin();
+    QRectF zone = QRectF(bulle->contentsRect()).adjusted(m, m, -m, -m);
+    zone.setLeft(zone.left() + QFontMetricsF(police).horizontalAdvance(u' '));
+    QString texte = bulle->text();
+    texte.replace(QRegularExpression(QStringLiteral("(^|\n) +")), QStringLiteral("\\1"));
+    texte.replace(QRegularExpression(QStringLiteral("\n+$")), QString());
+    QImage feuille(bulle->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&feuille);
+    p.setFont(police);
+    QRectF pris;
+    p.drawText(QRectF(zone.topLeft(), QSizeF(zone.width(), 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               texte, &pris);
+    return {zone, pris};
+}
+
+bool texteDeBulleTient(const QLabel *bulle, const QFont &police)
+{
+    const PlaceDuTexte place = placeDuTexte(bulle, police);
+    return place.pris.width() <= place.zone.width() && place.pris.height() <= place.zone.height();
+}
+
+QFont verdanaEnPixels(int pixels)
+{
+    QFont f = policeVerdana(8);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// Each callout shows its text at the largest size that fits: 13 pixels,
+// the size the boxes were drawn for, or else one pixel more would not fit.
+void TestPagesAide::bullesALaPlusGrandeTailleQuiTient()
+{
+    demarrer();
+    QStringList fautes;
+    int reduites = 0;
+    for (const LigneAide &l : tableAide()) {
+        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
+        QVERIFY(page);
+        for (int n = 1; n <= int(l.bulles.size()); ++n) {
+            auto *b = page->findChild<QLabel *>(QStringLiteral("bulle%1").arg(n));
+            QVERIFY(b);
+            QFont police = b->font();
+            const int taille = police.pixelSize();
+            const QString nom = QStringLiteral("%1 bulle%2 \"%3\" at %4 px")
+                                    .arg(l.classe)
+                                    .arg(n)
+                                    .arg(b->text().simplified())
+                                    .arg(taille);
+            if (!texteDeBulleTient(b, police))
+                fautes << nom + QStringLiteral(": does not fit");
+            if (taille > 13)
+                fautes << nom + QStringLiteral(": larger than the boxes were drawn for");
+            if (taille >= 13)
+                continue;
+            ++reduites;
+            police.setPixelSize(taille + 1);
+            if (texteDeBulleTient(b, police))
+                fautes << nom + QStringLiteral(": fits at %1 px too").arg(taille + 1);
+        }
+    }
+    // DejaVu Sans runs wider than Verdana: several callouts come down a
+    // size, among them the words page's "pour revenir à la page précédente".
+    QVERIFY2(reduites >= 3, qPrintable(QString::number(reduites)));
+    for (const QString &faute : fautes)
+        qWarning().noquote() << faute;
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 callouts not at their size").arg(fautes.size())));
+}
+
+void TestPagesAide::bulleAjustee_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("largeurPour");  // the box is as wide as the text drawn at this size
+    QTest::addColumn<int>("hauteurPour");  // and as high
+    QTest::addColumn<int>("attendue");
+    QTest::addColumn<bool>("tient");
+
+    // Sizes from 13 down to the floor of 11.
+    QTest::newRow("room for its own size") << " aide" << 13 << 13 << 13 << true;
+    QTest::newRow("a word with room for 12") << " précédente" << 12 << 13 << 12 << true;
+    // A size more takes less than the blank's width more: the blank counts.
+    QTest::newRow("a short word with room for 12") << " aide" << 12 << 13 << 12 << true;
+    QTest::newRow("a word with room for 11") << " précédente" << 11 << 13 << 11 << true;
+    QTest::newRow("two lines high enough for 12") << " un\n deux" << 13 << 12 << 12 << true;
+    QTest::newRow("wrapped lines, room for 11") << " pour revenir\n à la page précédente\n" << 11 << 11 << 11
+                                               << true;
+    // Nothing fits: the floor, as the text still overflows.
+    QTest::newRow("nothing fits") << " anticonstitutionnellement" << 8 << 13 << 11 << false;
+}
+
+// A callout takes the largest size at which its text fits: made exactly as
+// large as its text drawn at a size, it takes that size.
+void TestPagesAide::bulleAjustee()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, largeurPour);
+    QFETCH(int, hauteurPour);
+    QFETCH(int, attendue);
+    QFETCH(bool, tient);
+
+    demarrer();
+    auto *b = Registre::fenetre(QStringLiteral("TFAIDEPagePrincipale"))->findChild<BulleAide *>(QStringLiteral("bulle7"));
+    QVERIFY(b);
+    b->setText(texte);
+    // Its bevel and margin, and the text's own room drawn at a size, unwrapped.
+    const QSize bords = b->size() - b->contentsRect().size() + QSize(2 * b->margin(), 2 * b->margin());
+    b->resize(2000, 2000);
+    const auto prise = [&](int pixels) {
+        const QFont f = verdanaEnPixels(pixels);
+        return placeDuTexte(b, f).pris.size() + QSizeF(QFontMetricsF(f).horizontalAdvance(u' '), 0);
+    };
+    b->resize(bords + QSize(int(std::ceil(prise(largeurPour).width())), int(std::ceil(prise(hauteurPour).height()))));
+
+    b->ajusterPolice(verdanaEnPixels(13), 11);
+    QCOMPARE(b->font().pixelSize(), attendue);
+    QCOMPARE(texteDeBulleTient(b, b->font()), tient);
+    if (attendue < 13)
+        QVERIFY(!texteDeBulleTient(b, verdanaEnPixels(attendue + 1)));
 }
 
 void TestPagesAide::lignesDesBullesAlignees()
