@@ -334,7 +334,7 @@ QPainterPath dessinDeFleche(const QPolygonF &parcours, StyleFleches style)
     trait.setWidth(style == StyleFleches::BlanchesDemiCercle ? 3.5 : 1.5);
     const QPainterPath trace = trait.createStroke(ligne);
     QPainterPath tete;
-    tete.addPolygon(GeometrieFleche::tete(QLineF(parcours.at(parcours.size() - 2), parcours.last())));
+    tete.addPolygon(GeometrieFleche::tete(parcours));
     tete.closeSubpath();
     trait.setWidth(1);
     return trace.united(tete).united(trait.createStroke(tete));
@@ -482,7 +482,7 @@ void TestPagesAide::flechesEnRougeJusquAuControle()
 {
     demarrer();
     auto *page = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPageSyllabes")));
-    QCOMPARE(page->calque()->traces().size(), 9);
+    QCOMPARE(page->calque()->parcours().size(), 9);
     page->resize(1000, 720);
     const QImage image = page->PanelPage->grab().toImage();
     // The arrow to the back button of the syllables page, aimed at 959, 674
@@ -490,7 +490,9 @@ void TestPagesAide::flechesEnRougeJusquAuControle()
     // (939, 1 in the bar at 3, 653) spans x 942 to 977, so it ends 2 pixels
     // right of 146 + 977 x 700 / 980 = 843.86, coming from the callout on
     // its right.
-    const QLineF t = page->calque()->traces().at(1);
+    const QPolygonF retour = page->calque()->parcours().at(1);
+    QCOMPARE(retour.size(), 2);
+    const QLineF t(retour.first(), retour.last());
     QVERIFY2(qAbs(t.p2().x() - 845.86) < 0.01 && qAbs(t.p2().y() - 515) < 0.01,
              qPrintable(QStringLiteral("%1, %2").arg(t.p2().x()).arg(t.p2().y())));
     const QPointF dansLaTete = t.p2() + (t.p1() - t.p2()) / t.length() * 5;
@@ -750,7 +752,7 @@ void TestPagesAide::flechesAuBordDeLeurControle()
                                l.capture.y() + p.y() * qreal(l.capture.height()) / 700);
             };
             const QRectF controle(aide(r.topLeft()), aide(r.topLeft() + QPoint(r.width(), r.height())));
-            const QPointF bout = page->calque()->traces().at(i).p2();
+            const QPointF bout = page->calque()->parcours().at(i).last();
             const qreal dx = std::max({controle.left() - bout.x(), 0.0, bout.x() - controle.right()});
             const qreal dy = std::max({controle.top() - bout.y(), 0.0, bout.y() - controle.bottom()});
             const QString nom = l.classe + u' ' + l.fleches.at(i).cible;
@@ -876,7 +878,7 @@ void TestPagesAide::flechesDevantLeurControle()
             ++fleches;
             const Fleche &f = l.fleches.at(i);
             const QPolygonF parcours = page->calque()->parcours().at(i);
-            const QPolygonF tete = GeometrieFleche::tete(QLineF(parcours.at(parcours.size() - 2), parcours.last()));
+            const QPolygonF tete = GeometrieFleche::tete(parcours);
             const QString nom = QStringLiteral("%1 arrow %2 (%3) ending at %4, %5")
                                     .arg(l.classe)
                                     .arg(i)
