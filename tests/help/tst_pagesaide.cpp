@@ -362,8 +362,7 @@ private slots:
     void lignesDesBullesAlignees();
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
-    void flechesHorsDuTexteDesAutresControles();
-    void flechesDevantLeurControle();
+    void flechesFaceAuxAutresControles();
     void flechesCoudeesAAngleDroit();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
@@ -585,6 +584,26 @@ QFont verdanaEnPixels(int pixels)
     return f;
 }
 
+// Every callout of the fifteen help pages, named by its page, its number and
+// its text; null where the page lacks it.
+struct BulleDePage
+{
+    QString nom;
+    QLabel *bulle;
+};
+
+QList<BulleDePage> bullesDesPages()
+{
+    QList<BulleDePage> bulles;
+    for (const LigneAide &l : tableAide())
+        for (int n = 1; n <= int(l.bulles.size()); ++n) {
+            const QString nom = QStringLiteral("bulle%1").arg(n);
+            bulles.append({QStringLiteral("%1 %2 \"%3\"").arg(l.classe, nom, l.bulles.at(n - 1).texte.simplified()),
+                           Registre::fenetre(l.classe)->findChild<QLabel *>(nom)});
+        }
+    return bulles;
+}
+
 // Each callout shows its text at the largest size that fits: 13 pixels,
 // the size the boxes were drawn for, or else one pixel more would not fit.
 void TestPagesAide::bullesALaPlusGrandeTailleQuiTient()
@@ -592,30 +611,21 @@ void TestPagesAide::bullesALaPlusGrandeTailleQuiTient()
     demarrer();
     QStringList fautes;
     int reduites = 0;
-    for (const LigneAide &l : tableAide()) {
-        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
-        QVERIFY(page);
-        for (int n = 1; n <= int(l.bulles.size()); ++n) {
-            auto *b = page->findChild<QLabel *>(QStringLiteral("bulle%1").arg(n));
-            QVERIFY(b);
-            QFont police = b->font();
-            const int taille = police.pixelSize();
-            const QString nom = QStringLiteral("%1 bulle%2 \"%3\" at %4 px")
-                                    .arg(l.classe)
-                                    .arg(n)
-                                    .arg(b->text().simplified())
-                                    .arg(taille);
-            if (!texteDeBulleTient(b, police))
-                fautes << nom + QStringLiteral(": does not fit");
-            if (taille > 13)
-                fautes << nom + QStringLiteral(": larger than the boxes were drawn for");
-            if (taille >= 13)
-                continue;
-            ++reduites;
-            police.setPixelSize(taille + 1);
-            if (texteDeBulleTient(b, police))
-                fautes << nom + QStringLiteral(": fits at %1 px too").arg(taille + 1);
-        }
+    for (const auto &[nomBulle, b] : bullesDesPages()) {
+        QVERIFY2(b, qPrintable(nomBulle));
+        QFont police = b->font();
+        const int taille = police.pixelSize();
+        const QString nom = nomBulle + QStringLiteral(" at %1 px").arg(taille);
+        if (!texteDeBulleTient(b, police))
+            fautes << nom + QStringLiteral(": does not fit");
+        if (taille > 13)
+            fautes << nom + QStringLiteral(": larger than the boxes were drawn for");
+        if (taille >= 13)
+            continue;
+        ++reduites;
+        police.setPixelSize(taille + 1);
+        if (texteDeBulleTient(b, police))
+            fautes << nom + QStringLiteral(": fits at %1 px too").arg(taille + 1);
     }
     // DejaVu Sans runs wider than Verdana: several callouts come down a
     // size, among them the words page's "pour revenir à la page précédente".
@@ -681,51 +691,45 @@ void TestPagesAide::lignesDesBullesAlignees()
     demarrer();
     QStringList fautes;
     int enroulees = 0;
-    for (const LigneAide &l : tableAide()) {
-        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
-        QVERIFY(page);
-        for (int n = 1; n <= int(l.bulles.size()); ++n) {
-            auto *b = page->findChild<QLabel *>(QStringLiteral("bulle%1").arg(n));
-            QVERIFY(b);
-            const QImage image = b->grab().toImage();
-            const QFontMetricsF mesure(b->font());
-            const QRect zone = b->contentsRect().adjusted(b->margin(), b->margin(), -b->margin(), -b->margin());
-            const QString nom = QStringLiteral("%1 bulle%2 \"%3\"").arg(l.classe).arg(n).arg(b->text().simplified());
-            // The lines as a label stacks them from the top of its text area,
-            // each a font height below the last, on a whole pixel; where each
-            // one's ink starts.
-            QList<int> debuts;
-            qreal y = -mesure.leading();
-            for (;;) {
-                y = std::ceil(y + mesure.leading());
-                const int haut = zone.top() + int(y);
-                if (haut > zone.bottom())
-                    break;
-                const int bas = int(std::ceil(haut + mesure.height()));
-                y += mesure.height();
-                int gauche = -1;
-                for (int x = zone.left(); x <= zone.right() && gauche < 0; ++x)
-                    for (int r = haut; r < std::min(bas, zone.bottom() + 1) && gauche < 0; ++r)
-                        if (qGray(image.pixel(x, r)) < 128)
-                            gauche = x;
-                if (gauche < 0)
-                    continue;
-                if (bas > zone.bottom() + 1)
-                    fautes << nom + QStringLiteral(": line %1 cut by the bottom edge").arg(debuts.size() + 1);
-                debuts << gauche;
-            }
-            if (debuts.size() > b->text().trimmed().split(u'\n').size())
-                ++enroulees;
-            // One left edge for all lines, wrapped ones included: letters
-            // start a pixel apart at most, a stray blank moves a line by a
-            // blank's width.
-            const auto [min, max] = std::minmax_element(debuts.begin(), debuts.end());
-            if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2) {
-                QStringList x;
-                for (int d : debuts)
-                    x << QString::number(d);
-                fautes << nom + QStringLiteral(": lines start at x ") + x.join(QStringLiteral(", "));
-            }
+    for (const auto &[nom, b] : bullesDesPages()) {
+        QVERIFY2(b, qPrintable(nom));
+        const QImage image = b->grab().toImage();
+        const QFontMetricsF mesure(b->font());
+        const QRect zone = b->contentsRect().adjusted(b->margin(), b->margin(), -b->margin(), -b->margin());
+        // The lines as a label stacks them from the top of its text area,
+        // each a font height below the last, on a whole pixel; where each
+        // one's ink starts.
+        QList<int> debuts;
+        qreal y = -mesure.leading();
+        for (;;) {
+            y = std::ceil(y + mesure.leading());
+            const int haut = zone.top() + int(y);
+            if (haut > zone.bottom())
+                break;
+            const int bas = int(std::ceil(haut + mesure.height()));
+            y += mesure.height();
+            int gauche = -1;
+            for (int x = zone.left(); x <= zone.right() && gauche < 0; ++x)
+                for (int r = haut; r < std::min(bas, zone.bottom() + 1) && gauche < 0; ++r)
+                    if (qGray(image.pixel(x, r)) < 128)
+                        gauche = x;
+            if (gauche < 0)
+                continue;
+            if (bas > zone.bottom() + 1)
+                fautes << nom + QStringLiteral(": line %1 cut by the bottom edge").arg(debuts.size() + 1);
+            debuts << gauche;
+        }
+        if (debuts.size() > b->text().trimmed().split(u'\n').size())
+            ++enroulees;
+        // One left edge for all lines, wrapped ones included: letters
+        // start a pixel apart at most, a stray blank moves a line by a
+        // blank's width.
+        const auto [min, max] = std::minmax_element(debuts.begin(), debuts.end());
+        if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2) {
+            QStringList x;
+            for (int d : debuts)
+                x << QString::number(d);
+            fautes << nom + QStringLiteral(": lines start at x ") + x.join(QStringLiteral(", "));
         }
     }
     // The words page's "pour revenir à la page précédente" wraps.
@@ -815,43 +819,31 @@ void TestPagesAide::flechesVisiblesDeBoutEnBout()
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
-void TestPagesAide::flechesHorsDuTexteDesAutresControles()
+// The captions of the window explained that an arrow, drawn as `dessin`,
+// runs over: each told in a line.
+QStringList textesCroises(const LigneAide &l, int i, const QPainterPath &dessin, const QList<TexteVu> &textes)
 {
-    demarrer();
     QStringList fautes;
-    int fleches = 0;
-    for (const LigneAide &l : tableAide()) {
-        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
-        QVERIFY(page);
-        const QList<TexteVu> textes = zonesDeLaCapture(l, rectTexte);
-        QVERIFY2(!textes.isEmpty(), qPrintable(l.classe));
-        // A caption before reduction, on the help page.
-        for (int i = 0; i < page->calque()->parcours().size(); ++i) {
-            ++fleches;
-            const Fleche &f = l.fleches.at(i);
-            const QPainterPath dessin = dessinDeFleche(page->calque()->parcours().at(i), page->calque()->style());
-            for (const TexteVu &t : textes) {
-                // The control named, and what lies inside it, are where the arrow goes.
-                bool cible = false;
-                for (QWidget *w = t.controle; w && !cible; w = w->parentWidget())
-                    cible = w->objectName() == f.cible;
-                if (cible)
-                    continue;
-                const QRectF boite = surAide(l, t.boite);
-                if (dessin.intersects(boite))
-                    fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
-                                  .arg(l.classe)
-                                  .arg(i)
-                                  .arg(f.cible, t.controle->objectName(), legende(t.controle))
-                                  .arg(boite.x(), 0, 'f', 1)
-                                  .arg(boite.y(), 0, 'f', 1)
-                                  .arg(boite.width(), 0, 'f', 1)
-                                  .arg(boite.height(), 0, 'f', 1);
-            }
-        }
+    const Fleche &f = l.fleches.at(i);
+    for (const TexteVu &t : textes) {
+        // The control named, and what lies inside it, are where the arrow goes.
+        bool cible = false;
+        for (QWidget *w = t.controle; w && !cible; w = w->parentWidget())
+            cible = w->objectName() == f.cible;
+        if (cible)
+            continue;
+        const QRectF boite = surAide(l, t.boite);
+        if (dessin.intersects(boite))
+            fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
+                          .arg(l.classe)
+                          .arg(i)
+                          .arg(f.cible, t.controle->objectName(), legende(t.controle))
+                          .arg(boite.x(), 0, 'f', 1)
+                          .arg(boite.y(), 0, 'f', 1)
+                          .arg(boite.width(), 0, 'f', 1)
+                          .arg(boite.height(), 0, 'f', 1);
     }
-    QCOMPARE(fleches, 83);
-    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+    return fautes;
 }
 
 // An arrow is read as pointing at the control its head comes nearest to: a
@@ -863,7 +855,59 @@ void TestPagesAide::flechesHorsDuTexteDesAutresControles()
 // neighbours by more, even on the narrow arrow buttons.
 constexpr qreal kAvanceSurLesVoisins = 3;
 
-void TestPagesAide::flechesDevantLeurControle()
+// Whether an arrow's head ends that much nearer to its own control than to
+// any other (`boites`: the controls' whole boxes; `vus`: what is seen of
+// them): empty if so, else what is wrong.
+QString voisinTropProche(const LigneAide &l, int i, const QPolygonF &parcours, const QList<TexteVu> &boites,
+                         const QList<TexteVu> &vus)
+{
+    const Fleche &f = l.fleches.at(i);
+    const QPolygonF tete = GeometrieFleche::tete(parcours);
+    const QString nom = QStringLiteral("%1 arrow %2 (%3) ending at %4, %5")
+                            .arg(l.classe)
+                            .arg(i)
+                            .arg(f.cible)
+                            .arg(parcours.last().x(), 0, 'f', 1)
+                            .arg(parcours.last().y(), 0, 'f', 1);
+    // The control named, by its whole box: a panel named is pointed at as a
+    // whole.
+    QList<TexteVu> cibles;
+    qreal versCible = std::numeric_limits<qreal>::max();
+    for (const TexteVu &c : boites)
+        if (c.controle->objectName() == f.cible) {
+            cibles << c;
+            versCible = std::min(versCible, distance(tete, surAide(l, c.boite)));
+        }
+    if (cibles.isEmpty())
+        return nom + QStringLiteral(": its control is not seen");
+    qreal versVoisin = std::numeric_limits<qreal>::max();
+    const TexteVu *voisin = nullptr;
+    for (const TexteVu &c : vus) {
+        // What the control holds or encloses, and a frame drawn round it,
+        // are where the arrow goes; the page dimmed under the settings
+        // dialog offers nothing to point at.
+        const bool sien = std::any_of(cibles.begin(), cibles.end(), [&](const TexteVu &v) {
+            return v.controle == c.controle || v.controle->isAncestorOf(c.controle) || v.boite.contains(c.boite)
+                   || c.boite.contains(v.boite) || v.controle->window() != c.controle->window();
+        });
+        const qreal d = distance(tete, surAide(l, c.boite));
+        if (!sien && d < versVoisin) {
+            versVoisin = d;
+            voisin = &c;
+        }
+    }
+    if (!voisin || versVoisin >= versCible + kAvanceSurLesVoisins)
+        return {};
+    return nom + QStringLiteral(": head %1 px from it, %2 px from %3 \"%4\"")
+                     .arg(versCible, 0, 'f', 1)
+                     .arg(versVoisin, 0, 'f', 1)
+                     .arg(voisin->controle->objectName(), legende(voisin->controle));
+}
+
+// Against the other controls of the window explained, as its screenshot
+// shows them: no arrow runs over their captions, and each ends in front of
+// its own control, not of a neighbour.
+void TestPagesAide::flechesFaceAuxAutresControles()
 {
     demarrer();
     QStringList fautes;
@@ -871,62 +915,23 @@ void TestPagesAide::flechesDevantLeurControle()
     for (const LigneAide &l : tableAide()) {
         auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
         QVERIFY(page);
+        const QList<TexteVu> textes = zonesDeLaCapture(l, rectTexte);
         const QList<TexteVu> boites = zonesDeLaCapture(l, boiteEntiere);
         const QList<TexteVu> vus = zonesDeLaCapture(l, partieVue);
-        QVERIFY2(!vus.isEmpty(), qPrintable(l.classe));
+        QVERIFY2(!textes.isEmpty() && !vus.isEmpty(), qPrintable(l.classe));
         for (int i = 0; i < page->calque()->parcours().size(); ++i) {
             ++fleches;
-            const Fleche &f = l.fleches.at(i);
             const QPolygonF parcours = page->calque()->parcours().at(i);
-            const QPolygonF tete = GeometrieFleche::tete(parcours);
-            const QString nom = QStringLiteral("%1 arrow %2 (%3) ending at %4, %5")
-                                    .arg(l.classe)
-                                    .arg(i)
-                                    .arg(f.cible)
-                                    .arg(parcours.last().x(), 0, 'f', 1)
-                                    .arg(parcours.last().y(), 0, 'f', 1);
-            // The control named, by its whole box: a panel named is pointed
-            // at as a whole.
-            QList<TexteVu> cibles;
-            qreal versCible = std::numeric_limits<qreal>::max();
-            for (const TexteVu &c : boites)
-                if (c.controle->objectName() == f.cible) {
-                    cibles << c;
-                    versCible = std::min(versCible, distance(tete, surAide(l, c.boite)));
-                }
-            if (cibles.isEmpty()) {
-                fautes << nom + QStringLiteral(": its control is not seen");
-                continue;
-            }
-            qreal versVoisin = std::numeric_limits<qreal>::max();
-            const TexteVu *voisin = nullptr;
-            for (const TexteVu &c : vus) {
-                // What the control holds or encloses, and a frame drawn
-                // round it, are where the arrow goes; the page dimmed under
-                // the settings dialog offers nothing to point at.
-                const bool sien = std::any_of(cibles.begin(), cibles.end(), [&](const TexteVu &v) {
-                    return v.controle == c.controle || v.controle->isAncestorOf(c.controle)
-                           || v.boite.contains(c.boite) || c.boite.contains(v.boite)
-                           || v.controle->window() != c.controle->window();
-                });
-                const qreal d = distance(tete, surAide(l, c.boite));
-                if (!sien && d < versVoisin) {
-                    versVoisin = d;
-                    voisin = &c;
-                }
-            }
-            if (voisin && versVoisin < versCible + kAvanceSurLesVoisins)
-                fautes << nom + QStringLiteral(": head %1 px from it, %2 px from %3 \"%4\"")
-                                    .arg(versCible, 0, 'f', 1)
-                                    .arg(versVoisin, 0, 'f', 1)
-                                    .arg(voisin->controle->objectName(), legende(voisin->controle));
+            fautes << textesCroises(l, i, dessinDeFleche(parcours, page->calque()->style()), textes);
+            if (const QString faute = voisinTropProche(l, i, parcours, boites, vus); !faute.isEmpty())
+                fautes << faute;
         }
     }
     QCOMPARE(fleches, 83);
     // One line each: the whole list would not fit a failure message.
     for (const QString &faute : fautes)
         qWarning().noquote() << faute;
-    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 arrows end by another control").arg(fautes.size())));
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(fautes.size())));
 }
 
 void TestPagesAide::flechesCoudeesAAngleDroit()
