@@ -24,21 +24,14 @@ const QList<QPolygonF> &CalqueFleches::parcours() const
                                               : QPointF(f.depart)};
             if (!f.coude.isNull())
                 ligne << vers;
-            const QLineF fin = GeometrieFleche::trace(ligne.last(), cible,
-                                                      controle.isNull() ? QRectF() : versAide(m_ligne, controle));
-            ligne << fin.p2();
+            ligne << GeometrieFleche::trace(ligne.last(), cible,
+                                            controle.isNull() ? QRectF() : versAide(m_ligne, controle))
+                         .p2();
             m_parcours.append(ligne);
-            m_traces.append(fin);
         }
         m_calcule = true;
     }
     return m_parcours;
-}
-
-const QList<QLineF> &CalqueFleches::traces() const
-{
-    parcours();
-    return m_traces;
 }
 
 void CalqueFleches::paintEvent(QPaintEvent *)
@@ -65,12 +58,12 @@ void CalqueFleches::paintEvent(QPaintEvent *)
         for (const QPolygonF &ligne : parcours())
             dessinerLigne(ligne);
     }
-    for (int i = 0; i < parcours().size(); ++i) {
+    for (const QPolygonF &ligne : parcours()) {
         p.setPen(QPen(blanches ? QColor(Qt::white) : rouge, 1.5));
         p.setBrush(Qt::NoBrush);
-        dessinerLigne(parcours().at(i));
+        dessinerLigne(ligne);
         p.setPen(QPen(rouge, 1));
         p.setBrush(rouge);
-        p.drawPolygon(GeometrieFleche::tete(traces().at(i)));
+        p.drawPolygon(GeometrieFleche::tete(ligne));
     }
 }

@@ -2,7 +2,6 @@
 
 #include "help/TableAide.h"
 
-#include <QLineF>
 #include <QPolygonF>
 #include <QWidget>
 
@@ -15,12 +14,10 @@ public:
     CalqueFleches(const LigneAide &ligne, QWidget *parent);
 
     // Each arrow's line from its callout's edge to its target, in the page
-    // panel: two points, or three when it turns. Worked out the first time
-    // they are needed: by then every window, and so every layout the arrows
-    // point into, has been created.
+    // panel: two points, or three when it turns; its head ends the last
+    // part. Worked out the first time they are needed: by then every window,
+    // and so every layout the arrows point into, has been created.
     const QList<QPolygonF> &parcours() const;
-    // The last straight part of each line, the one that ends in the head.
-    const QList<QLineF> &traces() const;
     StyleFleches style() const { return m_style; }
 
 protected:
@@ -29,7 +26,6 @@ protected:
 private:
     const LigneAide &m_ligne;
     mutable QList<QPolygonF> m_parcours;
-    mutable QList<QLineF> m_traces;
     mutable bool m_calcule = false;
     StyleFleches m_style = StyleFleches::Rouges;
 };

@@ -70,4 +70,11 @@ QPolygonF tete(const QLineF &trace)
     return QPolygonF({bout, bout + u * kTailleTete + n * demiLargeur, bout + u * kTailleTete - n * demiLargeur});
 }
 
+QPolygonF tete(const QPolygonF &ligne)
+{
+    if (ligne.size() < 2)
+        return {};
+    return tete(QLineF(ligne.at(ligne.size() - 2), ligne.last()));
+}
+
 } // namespace GeometrieFleche

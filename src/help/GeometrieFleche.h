@@ -30,5 +30,7 @@ QLineF trace(QPointF debut, QPointF cible, const QRectF &controle);
 
 // The closed head: its tip on the line's end, `kTailleTete` long.
 QPolygonF tete(const QLineF &trace);
+// The same at the end of a line of several parts, along its last part.
+QPolygonF tete(const QPolygonF &ligne);
 
 } // namespace GeometrieFleche

@@ -43,13 +43,17 @@ std::vector<LigneAide> construire()
                      {4, QStringLiteral("btnSortie"), {18, kBarre}},
                      {5, QStringLiteral("btnPhrases"), {843, kBarre}},
                      {6, QStringLiteral("btnAide"), {163, kBarre}},
-                     {7, QStringLiteral("btnReduire"), {54, kBarre}},
+                     // The two narrow buttons beside the quit button are
+                     // reached straight from below: a slanting line from
+                     // the callouts on their left would end on the seam
+                     // with the button before them.
+                     {7, QStringLiteral("btnReduire"), {54, kBarre}, {}, {308, 592}},
                      // The model's left edge: the caption beneath the
                      // model starts further right.
-                     {8, QStringLiteral("btnEcriture1"), {466, 640}},
+                     {8, QStringLiteral("btnEcriture1"), {465, 640}},
                      {9, QStringLiteral("btnApp"), {126, kBarre}},
                      {10, QStringLiteral("btnPagePrincipale2"), {931, kBarre}},
-                     {11, QStringLiteral("btnParam"), {90, kBarre}},
+                     {11, QStringLiteral("btnParam"), {90, kBarre}, {}, {333, 634}},
                  }});
 
     t.push_back({{}, QStringLiteral("TFAIDEParam"), QStringLiteral("TFparam"), G::Etiquette, QStringLiteral("LMDLabel3"),
@@ -65,7 +69,9 @@ std::vector<LigneAide> construire()
                  {
                      {0, QStringLiteral("spinEditHorizontal"), {324, 102}},
                      {1, QStringLiteral("btnCouleur1"), {34, 245}},
-                     {2, QStringLiteral("JvTransparentButton7"), {275, 374}},
+                     // The font colour's own button: the colour dots lie
+                     // behind it, seen from the callout.
+                     {2, QStringLiteral("btnCouleurPolice"), {345, 349}},
                  }});
 
     // The three item pages share their bottom bar's help.
@@ -99,7 +105,10 @@ std::vector<LigneAide> construire()
                     {1, QStringLiteral("btnPagePrincipale2"), {959, kBarre}},
                     {2, QStringLiteral("btnLectureOrdre"), {532, kBarre}},
                     {3, QStringLiteral("btnEdit"), {923, kBarre}},
-                    {4, QStringLiteral("btnLectureAleat"), {606, kBarre}},
+                    // Aimed at low on its right: the line, slanting up from
+                    // the callout's corner, comes in under the button's
+                    // middle, not on its seam with the ordered reading's.
+                    {4, QStringLiteral("btnLectureAleat"), {636, 685}},
                     {5, QStringLiteral("btnLectureFlash"), {682, kBarre}}},
                    defilement(6, kBarre)));
 
@@ -117,7 +126,7 @@ std::vector<LigneAide> construire()
               avec({{0, QStringLiteral("btnPagePrincipale2"), {959, kBarre + 4}},
                     {1, QStringLiteral("btnLectureOrdre"), {531, kBarre + 4}},
                     {2, QStringLiteral("btnEdit"), {923, kBarre + 4}},
-                    {3, QStringLiteral("btnLectureAleat"), {606, kBarre + 4}},
+                    {3, QStringLiteral("btnLectureAleat"), {622, 695}}, // as on the syllables' help
                     {4, QStringLiteral("btnLectureFlash"), {682, kBarre + 4}}},
                    defilement(5, kBarre + 4)));
 
@@ -134,7 +143,7 @@ std::vector<LigneAide> construire()
               avec({{0, QStringLiteral("btnPagePrincipale2"), {959, kBarre}},
                     {1, QStringLiteral("btnLectureOrdre"), {532, kBarre}},
                     {2, QStringLiteral("btnEdit"), {923, kBarre}},
-                    {3, QStringLiteral("btnLectureAleat"), {607, kBarre}},
+                    {3, QStringLiteral("btnLectureAleat"), {619, 692}}, // as on the syllables' help
                     {4, QStringLiteral("btnLectureFlash"), {683, kBarre}}},
                    defilement(5, kBarre)));
 
@@ -203,9 +212,12 @@ std::vector<LigneAide> construire()
                  {
                      {0, QStringLiteral("labelTexte"), {104, 219}},
                      {1, QStringLiteral("btnDicteeManuscrite"), {724, kBarre}},
-                     {2, QStringLiteral("btnDicteeMots"), {465, kBarre}},
+                     // The two keyboard dictations are aimed at low on their
+                     // right, so that the slanting lines come in under their
+                     // middles, not on their seams with the buttons before.
+                     {2, QStringLiteral("btnDicteeMots"), {476, 693}},
                      {3, QStringLiteral("btnDicteeMotsManuscrite"), {630, kBarre}},
-                     {4, QStringLiteral("btnDicteeEntiere"), {545, kBarre}},
+                     {4, QStringLiteral("btnDicteeEntiere"), {587, 670}},
                  }});
 
     // The heading's first letter is mended: the screen reads "dictée".
@@ -279,7 +291,9 @@ std::vector<LigneAide> construire()
                  },
                  {
                      {0, QStringLiteral("ScrollBox"), {100, 250}},
-                     {1, QStringLiteral("btnRelecture"), {751, kEcoute}},
+                     // Low on its left: aimed at its middle, the line would
+                     // pass over the scrolling buttons just below its right.
+                     {1, QStringLiteral("btnRelecture"), {724, 619}},
                      {2, QStringLiteral("btnDebut"), {264, kEcoute}},
                      {3, QStringLiteral("btnReecouterLemot"), {630, kEcoute}},
                      {4, QStringLiteral("btnMotPrecedent"), {387, kEcoute}},
@@ -301,11 +315,11 @@ std::vector<LigneAide> construire()
                      {0, QStringLiteral("imageRond"), {149, 128}},
                      {1, QStringLiteral("cbBoucle"), {615, 685}},
                      {2, QStringLiteral("btnEfface"), {754, kBarre}},
-                     // Out of the callout's right edge below the "cocher"
-                     // callout, then up through the grey strip that the
-                     // caption " tracé en continu" leaves free under the
-                     // list's right end.
-                     {3, QStringLiteral("comboVitesse"), {679, 664}, {}, {728, 636}},
+                     // Up from the callout, left of the "cocher" callout,
+                     // then along the empty bar into the list's left end:
+                     // from below, the head would end on the check box
+                     // " tracé en continu" under the list.
+                     {3, QStringLiteral("comboVitesse"), {600, 664}, {}, {420, 545}},
                      {4, QStringLiteral("AdvGlowButton2"), {708, kBarre}},
                  }});
 

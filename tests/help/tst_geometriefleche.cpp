@@ -77,6 +77,15 @@ void TestGeometrieFleche::tete()
     QCOMPARE(t[2].x(), 40.0);
     QCOMPARE(qAbs(t[1].y() - t[2].y()), 8.0);
     QVERIFY(GeometrieFleche::tete(QLineF(5, 5, 5, 5)).isEmpty());
+
+    // A line that turns: the head lies along its last part, here going up.
+    const QPolygonF coudee = GeometrieFleche::tete(QPolygonF({{0, 0}, {50, 0}, {50, -40}}));
+    QCOMPARE(coudee.size(), 3);
+    QCOMPARE(coudee[0], QPointF(50, -40));
+    QCOMPARE(coudee[1].y(), -30.0);
+    QCOMPARE(coudee[2].y(), -30.0);
+    QCOMPARE(qAbs(coudee[1].x() - coudee[2].x()), 8.0);
+    QVERIFY(GeometrieFleche::tete(QPolygonF({{5, 5}})).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestGeometrieFleche)

@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QRegion>
 #include <QStyleOption>
 #include <QTextEdit>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "shell/Page.h"
 #include "shell/PanneauBordure.h"
@@ -24,6 +27,8 @@
 
 #include "ProgrammeTest.h"
 #include "app/TFPagePrincipale.h"
+#include "core/Polices.h"
+#include "help/BulleAide.h"
 #include "help/CalqueFleches.h"
 #include "help/GeometrieFleche.h"
 #include "help/TFAide.h"
@@ -155,15 +160,41 @@ struct TexteVu
     QRectF boite;
 };
 
-// The captions that can be seen inside `base` (a page panel, or a dialog),
-// in its coordinates: each one cut to what its parents let show.
-QList<TexteVu> textesVus(QWidget *base)
+// What a control shows that an arrow must mind: its caption, or its whole box.
+using Zone = QRectF (*)(QWidget *);
+
+QRectF boiteEntiere(QWidget *w)
+{
+    return QRectF(w->rect());
+}
+
+// What is seen of a control on its page: a panel or a bar through what it
+// holds, a plain label (no frame, on its parent's colour) by its text, the
+// rest by its box.
+QRectF partieVue(QWidget *w)
+{
+    for (QWidget *e : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (e->isVisible() && !e->objectName().startsWith(QLatin1String("qt_")))
+            return {};
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        const bool surSonParent = !l->autoFillBackground() || !l->parentWidget()
+                                  || l->palette().color(QPalette::Window)
+                                         == l->parentWidget()->palette().color(QPalette::Window);
+        if (l->frameShape() == QFrame::NoFrame && l->pixmap().isNull() && surSonParent)
+            return rectTexte(l);
+    }
+    return QRectF(w->rect());
+}
+
+// The zones of the controls that can be seen inside `base` (a page panel, or
+// a dialog), in its coordinates: each one cut to what its parents let show.
+QList<TexteVu> zonesVues(QWidget *base, Zone zone)
 {
     QList<TexteVu> vus;
     for (QWidget *w : base->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
-        QRectF r = rectTexte(w);
+        QRectF r = zone(w);
         if (r.isEmpty())
             continue;
         r.translate(w->mapTo(base, QPoint(0, 0)));
@@ -183,11 +214,12 @@ QWidget *panneauDe(QWidget *fenetre)
     return nullptr;
 }
 
-// The captions of the window a help page explains, where its screenshot shows
-// them before reduction: the window reached from the main page by the help
-// table's road, with the table's gestures made. A wait in the gestures is
-// the page's own timers running out: they are fired instead.
-QList<TexteVu> textesDeLaCapture(const LigneAide &l)
+// The captions (or the boxes) of the controls of the window a help page
+// explains, where its screenshot shows them before reduction: the window
+// reached from the main page by the help table's road, with the table's
+// gestures made. A wait in the gestures is the page's own timers running out:
+// they are fired instead.
+QList<TexteVu> zonesDeLaCapture(const LigneAide &l, Zone zone)
 {
     QList<TexteVu> vus;
     const auto relever = [&](Fenetre *f) {
@@ -202,18 +234,18 @@ QList<TexteVu> textesDeLaCapture(const LigneAide &l)
         }
         QCoreApplication::processEvents();
         if (l.origine == QPoint()) {
-            vus = textesVus(panneauDe(f));
+            vus = zonesVues(panneauDe(f), zone);
             return;
         }
         // The settings dialog over the main page: its captions at the
         // dialog's place, and the page's own where the dialog (and its
         // title bar) leaves them uncovered.
-        for (TexteVu v : textesVus(f)) {
+        for (TexteVu v : zonesVues(f, zone)) {
             v.boite.translate(l.origine);
             vus.append(v);
         }
         const QRect cadre(l.origine - QPoint(1, 24), f->size() + QSize(2, 25));
-        for (const TexteVu &v : textesVus(panneauDe(FPagePrincipale)))
+        for (const TexteVu &v : zonesVues(panneauDe(FPagePrincipale), zone))
             for (const QRect &reste : QRegion(v.boite.toAlignedRect()) - QRegion(cadre))
                 vus.append({v.controle, QRectF(reste) & v.boite});
         for (TexteVu &v : vus)
@@ -221,7 +253,7 @@ QList<TexteVu> textesDeLaCapture(const LigneAide &l)
     };
     if (l.chemin.isEmpty()) {
         QCoreApplication::processEvents();
-        return textesVus(panneauDe(FPagePrincipale));
+        return zonesVues(panneauDe(FPagePrincipale), zone);
     }
     Fenetre::definirObservateurAffichage([&](Fenetre *f) {
         const int profondeur = int(Fenetre::pileModale().size());
@@ -236,6 +268,53 @@ QList<TexteVu> textesDeLaCapture(const LigneAide &l)
     cliquer(FPagePrincipale, l.chemin.first());
     Fenetre::definirObservateurAffichage(nullptr);
     return vus;
+}
+
+// A box of the window explained, before reduction, on the help page.
+QRectF surAide(const LigneAide &l, const QRectF &r)
+{
+    const QPointF e(qreal(l.capture.width()) / kLargeurPage, qreal(l.capture.height()) / kHauteurPage);
+    const auto point = [&](QPointF p) {
+        p += l.origine;
+        return QPointF(l.capture.topLeft()) + QPointF(p.x() * e.x(), p.y() * e.y());
+    };
+    return QRectF(point(r.topLeft()), point(r.bottomRight()));
+}
+
+// How far a point lies from a box: 0 inside it.
+qreal distance(QPointF p, const QRectF &r)
+{
+    const qreal dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const qreal dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// How far a point lies from a segment.
+qreal distance(QPointF p, const QLineF &s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const qreal carre = QPointF::dotProduct(d, d);
+    const qreal t = carre > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / carre, 0.0, 1.0) : 0.0;
+    return QLineF(p, s.p1() + t * d).length();
+}
+
+// How far a closed polygon (an arrow's head) lies from a box: 0 where they
+// meet; else the nearest pair is a corner of one and a side of the other.
+qreal distance(const QPolygonF &polygone, const QRectF &r)
+{
+    QPainterPath forme;
+    forme.addPolygon(polygone);
+    forme.closeSubpath();
+    if (forme.intersects(r))
+        return 0;
+    qreal d = std::numeric_limits<qreal>::max();
+    for (int i = 0; i < polygone.size(); ++i) {
+        d = std::min(d, distance(polygone.at(i), r));
+        const QLineF cote(polygone.at(i), polygone.at((i + 1) % polygone.size()));
+        for (QPointF coin : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            d = std::min(d, distance(coin, cote));
+    }
+    return d;
 }
 
 // What an arrow draws on its help page: its line (with the half circle at
@@ -255,7 +334,7 @@ QPainterPath dessinDeFleche(const QPolygonF &parcours, StyleFleches style)
     trait.setWidth(style == StyleFleches::BlanchesDemiCercle ? 3.5 : 1.5);
     const QPainterPath trace = trait.createStroke(ligne);
     QPainterPath tete;
-    tete.addPolygon(GeometrieFleche::tete(QLineF(parcours.at(parcours.size() - 2), parcours.last())));
+    tete.addPolygon(GeometrieFleche::tete(parcours));
     tete.closeSubpath();
     trait.setWidth(1);
     return trace.united(tete).united(trait.createStroke(tete));
@@ -277,10 +356,13 @@ private slots:
     void bulles();
     void flechesEnRougeJusquAuControle();
     void bullesLisiblesEtEntieres();
+    void bullesALaPlusGrandeTailleQuiTient();
+    void bulleAjustee_data();
+    void bulleAjustee();
     void lignesDesBullesAlignees();
     void flechesAuBordDeLeurControle();
     void flechesVisiblesDeBoutEnBout();
-    void flechesHorsDuTexteDesAutresControles();
+    void flechesFaceAuxAutresControles();
     void flechesCoudeesAAngleDroit();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
@@ -399,7 +481,7 @@ void TestPagesAide::flechesEnRougeJusquAuControle()
 {
     demarrer();
     auto *page = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPageSyllabes")));
-    QCOMPARE(page->calque()->traces().size(), 9);
+    QCOMPARE(page->calque()->parcours().size(), 9);
     page->resize(1000, 720);
     const QImage image = page->PanelPage->grab().toImage();
     // The arrow to the back button of the syllables page, aimed at 959, 674
@@ -407,7 +489,9 @@ void TestPagesAide::flechesEnRougeJusquAuControle()
     // (939, 1 in the bar at 3, 653) spans x 942 to 977, so it ends 2 pixels
     // right of 146 + 977 x 700 / 980 = 843.86, coming from the callout on
     // its right.
-    const QLineF t = page->calque()->traces().at(1);
+    const QPolygonF retour = page->calque()->parcours().at(1);
+    QCOMPARE(retour.size(), 2);
+    const QLineF t(retour.first(), retour.last());
     QVERIFY2(qAbs(t.p2().x() - 845.86) < 0.01 && qAbs(t.p2().y() - 515) < 0.01,
              qPrintable(QStringLiteral("%1, %2").arg(t.p2().x()).arg(t.p2().y())));
     const QPointF dansLaTete = t.p2() + (t.p1() - t.p2()) / t.length() * 5;
@@ -459,56 +543,193 @@ void TestPagesAide::bullesLisiblesEtEntieres()
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
+// A callout's text as the callout draws it in `police`, laid out by the
+// painter that draws it: each line without its leading blanks (they are its
+// indent, one blank in from the bevel and margin) and without the trailing
+// breaks, wrapped at words in the callout's width. The room it has, and the
+// room it takes.
+struct PlaceDuTexte
+{
+    QRectF zone;
+    QRectF pris;
+};
+
+PlaceDuTexte placeDuTexte(const QLabel *bulle, const QFont &police)
+{
+    const int m = bulle->margin();
+    QRectF zone = QRectF(bulle->contentsRect()).adjusted(m, m, -m, -m);
+    zone.setLeft(zone.left() + QFontMetricsF(police).horizontalAdvance(u' '));
+    QString texte = bulle->text();
+    texte.replace(QRegularExpression(QStringLiteral("(^|\n) +")), QStringLiteral("\\1"));
+    texte.replace(QRegularExpression(QStringLiteral("\n+$")), QString());
+    QImage feuille(bulle->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&feuille);
+    p.setFont(police);
+    QRectF pris;
+    p.drawText(QRectF(zone.topLeft(), QSizeF(zone.width(), 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               texte, &pris);
+    return {zone, pris};
+}
+
+bool texteDeBulleTient(const QLabel *bulle, const QFont &police)
+{
+    const PlaceDuTexte place = placeDuTexte(bulle, police);
+    return place.pris.width() <= place.zone.width() && place.pris.height() <= place.zone.height();
+}
+
+QFont verdanaEnPixels(int pixels)
+{
+    QFont f = policeVerdana(8);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// Every callout of the fifteen help pages, named by its page, its number and
+// its text; null where the page lacks it.
+struct BulleDePage
+{
+    QString nom;
+    QLabel *bulle;
+};
+
+QList<BulleDePage> bullesDesPages()
+{
+    QList<BulleDePage> bulles;
+    for (const LigneAide &l : tableAide())
+        for (int n = 1; n <= int(l.bulles.size()); ++n) {
+            const QString nom = QStringLiteral("bulle%1").arg(n);
+            bulles.append({QStringLiteral("%1 %2 \"%3\"").arg(l.classe, nom, l.bulles.at(n - 1).texte.simplified()),
+                           Registre::fenetre(l.classe)->findChild<QLabel *>(nom)});
+        }
+    return bulles;
+}
+
+// Each callout shows its text at the largest size that fits: 13 pixels,
+// the size the boxes were drawn for, or else one pixel more would not fit.
+void TestPagesAide::bullesALaPlusGrandeTailleQuiTient()
+{
+    demarrer();
+    QStringList fautes;
+    int reduites = 0;
+    for (const auto &[nomBulle, b] : bullesDesPages()) {
+        QVERIFY2(b, qPrintable(nomBulle));
+        QFont police = b->font();
+        const int taille = police.pixelSize();
+        const QString nom = nomBulle + QStringLiteral(" at %1 px").arg(taille);
+        if (!texteDeBulleTient(b, police))
+            fautes << nom + QStringLiteral(": does not fit");
+        if (taille > 13)
+            fautes << nom + QStringLiteral(": larger than the boxes were drawn for");
+        if (taille >= 13)
+            continue;
+        ++reduites;
+        police.setPixelSize(taille + 1);
+        if (texteDeBulleTient(b, police))
+            fautes << nom + QStringLiteral(": fits at %1 px too").arg(taille + 1);
+    }
+    // DejaVu Sans runs wider than Verdana: several callouts come down a
+    // size, among them the words page's "pour revenir à la page précédente".
+    QVERIFY2(reduites >= 3, qPrintable(QString::number(reduites)));
+    for (const QString &faute : fautes)
+        qWarning().noquote() << faute;
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 callouts not at their size").arg(fautes.size())));
+}
+
+void TestPagesAide::bulleAjustee_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("largeurPour");  // the box is as wide as the text drawn at this size
+    QTest::addColumn<int>("hauteurPour");  // and as high
+    QTest::addColumn<int>("attendue");
+    QTest::addColumn<bool>("tient");
+
+    // Sizes from 13 down to the floor of 11.
+    QTest::newRow("room for its own size") << " aide" << 13 << 13 << 13 << true;
+    QTest::newRow("a word with room for 12") << " précédente" << 12 << 13 << 12 << true;
+    // A size more takes less than the blank's width more: the blank counts.
+    QTest::newRow("a short word with room for 12") << " aide" << 12 << 13 << 12 << true;
+    QTest::newRow("a word with room for 11") << " précédente" << 11 << 13 << 11 << true;
+    QTest::newRow("two lines high enough for 12") << " un\n deux" << 13 << 12 << 12 << true;
+    QTest::newRow("wrapped lines, room for 11") << " pour revenir\n à la page précédente\n" << 11 << 11 << 11
+                                               << true;
+    // Nothing fits: the floor, as the text still overflows.
+    QTest::newRow("nothing fits") << " anticonstitutionnellement" << 8 << 13 << 11 << false;
+}
+
+// A callout takes the largest size at which its text fits: made exactly as
+// large as its text drawn at a size, it takes that size.
+void TestPagesAide::bulleAjustee()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, largeurPour);
+    QFETCH(int, hauteurPour);
+    QFETCH(int, attendue);
+    QFETCH(bool, tient);
+
+    demarrer();
+    auto *b = Registre::fenetre(QStringLiteral("TFAIDEPagePrincipale"))->findChild<BulleAide *>(QStringLiteral("bulle7"));
+    QVERIFY(b);
+    b->setText(texte);
+    // Its bevel and margin, and the text's own room drawn at a size, unwrapped.
+    const QSize bords = b->size() - b->contentsRect().size() + QSize(2 * b->margin(), 2 * b->margin());
+    b->resize(2000, 2000);
+    const auto prise = [&](int pixels) {
+        const QFont f = verdanaEnPixels(pixels);
+        return placeDuTexte(b, f).pris.size() + QSizeF(QFontMetricsF(f).horizontalAdvance(u' '), 0);
+    };
+    b->resize(bords + QSize(int(std::ceil(prise(largeurPour).width())), int(std::ceil(prise(hauteurPour).height()))));
+
+    b->ajusterPolice(verdanaEnPixels(13), 11);
+    QCOMPARE(b->font().pixelSize(), attendue);
+    QCOMPARE(texteDeBulleTient(b, b->font()), tient);
+    if (attendue < 13)
+        QVERIFY(!texteDeBulleTient(b, verdanaEnPixels(attendue + 1)));
+}
+
 void TestPagesAide::lignesDesBullesAlignees()
 {
     demarrer();
     QStringList fautes;
     int enroulees = 0;
-    for (const LigneAide &l : tableAide()) {
-        auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
-        QVERIFY(page);
-        for (int n = 1; n <= int(l.bulles.size()); ++n) {
-            auto *b = page->findChild<QLabel *>(QStringLiteral("bulle%1").arg(n));
-            QVERIFY(b);
-            const QImage image = b->grab().toImage();
-            const QFontMetricsF mesure(b->font());
-            const QRect zone = b->contentsRect().adjusted(b->margin(), b->margin(), -b->margin(), -b->margin());
-            const QString nom = QStringLiteral("%1 bulle%2 \"%3\"").arg(l.classe).arg(n).arg(b->text().simplified());
-            // The lines as a label stacks them from the top of its text area,
-            // each a font height below the last, on a whole pixel; where each
-            // one's ink starts.
-            QList<int> debuts;
-            qreal y = -mesure.leading();
-            for (;;) {
-                y = std::ceil(y + mesure.leading());
-                const int haut = zone.top() + int(y);
-                if (haut > zone.bottom())
-                    break;
-                const int bas = int(std::ceil(haut + mesure.height()));
-                y += mesure.height();
-                int gauche = -1;
-                for (int x = zone.left(); x <= zone.right() && gauche < 0; ++x)
-                    for (int r = haut; r < std::min(bas, zone.bottom() + 1) && gauche < 0; ++r)
-                        if (qGray(image.pixel(x, r)) < 128)
-                            gauche = x;
-                if (gauche < 0)
-                    continue;
-                if (bas > zone.bottom() + 1)
-                    fautes << nom + QStringLiteral(": line %1 cut by the bottom edge").arg(debuts.size() + 1);
-                debuts << gauche;
-            }
-            if (debuts.size() > b->text().trimmed().split(u'\n').size())
-                ++enroulees;
-            // One left edge for all lines, wrapped ones included: letters
-            // start a pixel apart at most, a stray blank moves a line by a
-            // blank's width.
-            const auto [min, max] = std::minmax_element(debuts.begin(), debuts.end());
-            if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2) {
-                QStringList x;
-                for (int d : debuts)
-                    x << QString::number(d);
-                fautes << nom + QStringLiteral(": lines start at x ") + x.join(QStringLiteral(", "));
-            }
+    for (const auto &[nom, b] : bullesDesPages()) {
+        QVERIFY2(b, qPrintable(nom));
+        const QImage image = b->grab().toImage();
+        const QFontMetricsF mesure(b->font());
+        const QRect zone = b->contentsRect().adjusted(b->margin(), b->margin(), -b->margin(), -b->margin());
+        // The lines as a label stacks them from the top of its text area,
+        // each a font height below the last, on a whole pixel; where each
+        // one's ink starts.
+        QList<int> debuts;
+        qreal y = -mesure.leading();
+        for (;;) {
+            y = std::ceil(y + mesure.leading());
+            const int haut = zone.top() + int(y);
+            if (haut > zone.bottom())
+                break;
+            const int bas = int(std::ceil(haut + mesure.height()));
+            y += mesure.height();
+            int gauche = -1;
+            for (int x = zone.left(); x <= zone.right() && gauche < 0; ++x)
+                for (int r = haut; r < std::min(bas, zone.bottom() + 1) && gauche < 0; ++r)
+                    if (qGray(image.pixel(x, r)) < 128)
+                        gauche = x;
+            if (gauche < 0)
+                continue;
+            if (bas > zone.bottom() + 1)
+                fautes << nom + QStringLiteral(": line %1 cut by the bottom edge").arg(debuts.size() + 1);
+            debuts << gauche;
+        }
+        if (debuts.size() > b->text().trimmed().split(u'\n').size())
+            ++enroulees;
+        // One left edge for all lines, wrapped ones included: letters
+        // start a pixel apart at most, a stray blank moves a line by a
+        // blank's width.
+        const auto [min, max] = std::minmax_element(debuts.begin(), debuts.end());
+        if (!debuts.isEmpty() && *max - *min >= mesure.horizontalAdvance(u' ') / 2) {
+            QStringList x;
+            for (int d : debuts)
+                x << QString::number(d);
+            fautes << nom + QStringLiteral(": lines start at x ") + x.join(QStringLiteral(", "));
         }
     }
     // The words page's "pour revenir à la page précédente" wraps.
@@ -535,7 +756,7 @@ void TestPagesAide::flechesAuBordDeLeurControle()
                                l.capture.y() + p.y() * qreal(l.capture.height()) / 700);
             };
             const QRectF controle(aide(r.topLeft()), aide(r.topLeft() + QPoint(r.width(), r.height())));
-            const QPointF bout = page->calque()->traces().at(i).p2();
+            const QPointF bout = page->calque()->parcours().at(i).last();
             const qreal dx = std::max({controle.left() - bout.x(), 0.0, bout.x() - controle.right()});
             const qreal dy = std::max({controle.top() - bout.y(), 0.0, bout.y() - controle.bottom()});
             const QString nom = l.classe + u' ' + l.fleches.at(i).cible;
@@ -598,7 +819,95 @@ void TestPagesAide::flechesVisiblesDeBoutEnBout()
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
-void TestPagesAide::flechesHorsDuTexteDesAutresControles()
+// The captions of the window explained that an arrow, drawn as `dessin`,
+// runs over: each told in a line.
+QStringList textesCroises(const LigneAide &l, int i, const QPainterPath &dessin, const QList<TexteVu> &textes)
+{
+    QStringList fautes;
+    const Fleche &f = l.fleches.at(i);
+    for (const TexteVu &t : textes) {
+        // The control named, and what lies inside it, are where the arrow goes.
+        bool cible = false;
+        for (QWidget *w = t.controle; w && !cible; w = w->parentWidget())
+            cible = w->objectName() == f.cible;
+        if (cible)
+            continue;
+        const QRectF boite = surAide(l, t.boite);
+        if (dessin.intersects(boite))
+            fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
+                          .arg(l.classe)
+                          .arg(i)
+                          .arg(f.cible, t.controle->objectName(), legende(t.controle))
+                          .arg(boite.x(), 0, 'f', 1)
+                          .arg(boite.y(), 0, 'f', 1)
+                          .arg(boite.width(), 0, 'f', 1)
+                          .arg(boite.height(), 0, 'f', 1);
+    }
+    return fautes;
+}
+
+// An arrow is read as pointing at the control its head comes nearest to: a
+// head on the seam of two touching buttons, or one that slants in over the
+// corner of the next button, names either. So the head drawn at its end lies
+// nearer to its own control than to any other control seen on the
+// screenshot, by this much on the help page (about four pixels of the page
+// explained). A head in front of the middle of a button's edge clears its
+// neighbours by more, even on the narrow arrow buttons.
+constexpr qreal kAvanceSurLesVoisins = 3;
+
+// Whether an arrow's head ends that much nearer to its own control than to
+// any other (`boites`: the controls' whole boxes; `vus`: what is seen of
+// them): empty if so, else what is wrong.
+QString voisinTropProche(const LigneAide &l, int i, const QPolygonF &parcours, const QList<TexteVu> &boites,
+                         const QList<TexteVu> &vus)
+{
+    const Fleche &f = l.fleches.at(i);
+    const QPolygonF tete = GeometrieFleche::tete(parcours);
+    const QString nom = QStringLiteral("%1 arrow %2 (%3) ending at %4, %5")
+                            .arg(l.classe)
+                            .arg(i)
+                            .arg(f.cible)
+                            .arg(parcours.last().x(), 0, 'f', 1)
+                            .arg(parcours.last().y(), 0, 'f', 1);
+    // The control named, by its whole box: a panel named is pointed at as a
+    // whole.
+    QList<TexteVu> cibles;
+    qreal versCible = std::numeric_limits<qreal>::max();
+    for (const TexteVu &c : boites)
+        if (c.controle->objectName() == f.cible) {
+            cibles << c;
+            versCible = std::min(versCible, distance(tete, surAide(l, c.boite)));
+        }
+    if (cibles.isEmpty())
+        return nom + QStringLiteral(": its control is not seen");
+    qreal versVoisin = std::numeric_limits<qreal>::max();
+    const TexteVu *voisin = nullptr;
+    for (const TexteVu &c : vus) {
+        // What the control holds or encloses, and a frame drawn round it,
+        // are where the arrow goes; the page dimmed under the settings
+        // dialog offers nothing to point at.
+        const bool sien = std::any_of(cibles.begin(), cibles.end(), [&](const TexteVu &v) {
+            return v.controle == c.controle || v.controle->isAncestorOf(c.controle) || v.boite.contains(c.boite)
+                   || c.boite.contains(v.boite) || v.controle->window() != c.controle->window();
+        });
+        const qreal d = distance(tete, surAide(l, c.boite));
+        if (!sien && d < versVoisin) {
+            versVoisin = d;
+            voisin = &c;
+        }
+    }
+    if (!voisin || versVoisin >= versCible + kAvanceSurLesVoisins)
+        return {};
+    return nom + QStringLiteral(": head %1 px from it, %2 px from %3 \"%4\"")
+                     .arg(versCible, 0, 'f', 1)
+                     .arg(versVoisin, 0, 'f', 1)
+                     .arg(voisin->controle->objectName(), legende(voisin->controle));
+}
+
+// Against the other controls of the window explained, as its screenshot
+// shows them: no arrow runs over their captions, and each ends in front of
+// its own control, not of a neighbour.
+void TestPagesAide::flechesFaceAuxAutresControles()
 {
     demarrer();
     QStringList fautes;
@@ -606,43 +915,23 @@ void TestPagesAide::flechesHorsDuTexteDesAutresControles()
     for (const LigneAide &l : tableAide()) {
         auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
         QVERIFY(page);
-        const QList<TexteVu> textes = textesDeLaCapture(l);
-        QVERIFY2(!textes.isEmpty(), qPrintable(l.classe));
-        // A caption before reduction, on the help page.
-        const auto surAide = [&](const QRectF &r) {
-            const QPointF e(qreal(l.capture.width()) / kLargeurPage, qreal(l.capture.height()) / kHauteurPage);
-            const auto point = [&](QPointF p) {
-                p += l.origine;
-                return QPointF(l.capture.topLeft()) + QPointF(p.x() * e.x(), p.y() * e.y());
-            };
-            return QRectF(point(r.topLeft()), point(r.bottomRight()));
-        };
+        const QList<TexteVu> textes = zonesDeLaCapture(l, rectTexte);
+        const QList<TexteVu> boites = zonesDeLaCapture(l, boiteEntiere);
+        const QList<TexteVu> vus = zonesDeLaCapture(l, partieVue);
+        QVERIFY2(!textes.isEmpty() && !vus.isEmpty(), qPrintable(l.classe));
         for (int i = 0; i < page->calque()->parcours().size(); ++i) {
             ++fleches;
-            const Fleche &f = l.fleches.at(i);
-            const QPainterPath dessin = dessinDeFleche(page->calque()->parcours().at(i), page->calque()->style());
-            for (const TexteVu &t : textes) {
-                // The control named, and what lies inside it, are where the arrow goes.
-                bool cible = false;
-                for (QWidget *w = t.controle; w && !cible; w = w->parentWidget())
-                    cible = w->objectName() == f.cible;
-                if (cible)
-                    continue;
-                const QRectF boite = surAide(t.boite);
-                if (dessin.intersects(boite))
-                    fautes << QStringLiteral("%1 arrow %2 (%3) crosses the text of %4 \"%5\" at %6, %7 %8 x %9")
-                                  .arg(l.classe)
-                                  .arg(i)
-                                  .arg(f.cible, t.controle->objectName(), legende(t.controle))
-                                  .arg(boite.x(), 0, 'f', 1)
-                                  .arg(boite.y(), 0, 'f', 1)
-                                  .arg(boite.width(), 0, 'f', 1)
-                                  .arg(boite.height(), 0, 'f', 1);
-            }
+            const QPolygonF parcours = page->calque()->parcours().at(i);
+            fautes << textesCroises(l, i, dessinDeFleche(parcours, page->calque()->style()), textes);
+            if (const QString faute = voisinTropProche(l, i, parcours, boites, vus); !faute.isEmpty())
+                fautes << faute;
         }
     }
     QCOMPARE(fleches, 83);
-    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+    // One line each: the whole list would not fit a failure message.
+    for (const QString &faute : fautes)
+        qWarning().noquote() << faute;
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(fautes.size())));
 }
 
 void TestPagesAide::flechesCoudeesAAngleDroit()
