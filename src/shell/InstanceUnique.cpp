@@ -122,11 +122,8 @@ bool InstanceUnique::confierAInstanceExistante(const QStringList &arguments)
     case Verrou::Occupe:
         break;
     }
-    if (!envoyer(arguments)) {
-        qCWarning(lcInstance) << "the running copy did not answer; this start says so and ends";
-        afficherErreur(QStringLiteral("La leçon est déjà ouverte, mais elle ne répond pas. "
-                                      "Fermez-la, puis ouvrez-la de nouveau"));
-    }
+    if (!envoyer(arguments))
+        direInjoignable();
     return true;
 }
 
@@ -263,6 +260,25 @@ bool InstanceUnique::envoyer(const QStringList &arguments)
     }
     socket.disconnectFromServer();
     return reponse;
+}
+
+void InstanceUnique::direInjoignable()
+{
+    // A folder at the socket's name keeps every copy from listening there,
+    // however often the lesson is closed and opened again: it is named
+    // instead. Anything else there, a running copy's start clears.
+    struct stat etat {};
+    const bool dossier = ::lstat(QFile::encodeName(cheminServeur()).constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
+    const QString message =
+        dossier ? QStringLiteral("La leçon est déjà ouverte, mais elle ne peut pas être ramenée à l'écran : "
+                                 "le dossier « %1 » occupe la place par laquelle on l'appelle")
+                      .arg(cheminServeur())
+                : QStringLiteral("La leçon est déjà ouverte, mais elle ne répond pas. "
+                                 "Fermez-la, puis ouvrez-la de nouveau");
+    qCWarning(lcInstance).noquote() << (dossier ? "a folder keeps the running copy from being reached;"
+                                                : "the running copy did not answer;")
+                                    << "this start says so and ends:" << message;
+    afficherErreur(message);
 }
 
 void InstanceUnique::accueillir()

@@ -54,6 +54,7 @@ private:
     enum class Verrou { Pris, Occupe, Impossible };
     Verrou prendreVerrou();
     bool envoyer(const QStringList &arguments);
+    void direInjoignable();
     void ecouter();
     void accueillir();
 

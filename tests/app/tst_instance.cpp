@@ -268,21 +268,26 @@ void TestInstance::environnementSansEffet()
 
 void TestInstance::socketPrisParUnDossier()
 {
-    // Whatever sits at the socket's place, one copy runs and later starts end.
+    // A folder with something in it at the socket's place: the copy that runs
+    // cannot be reached, and closing it would not help while the folder stays.
+    // A later start names what is in the way instead.
     const QString programme = copierProgramme(QStringLiteral("dossier"));
     const QString socket = InstanceUnique(programme).cheminServeur();
     QVERIFY(!socket.isEmpty());
     QVERIFY(QDir().mkpath(socket + QStringLiteral("/dedans")));
+    const auto nettoyer = qScopeGuard([&] { QDir(socket).removeRecursively(); });
     QProcess *p1 = lancer(programme);
     VERIFIER_ATTENTE(attendreVerrou(programme), p1);
     QProcess *p2 = lancer(programme);
-    // It cannot reach the running copy, says so on screen and waits there.
-    VERIFIER_ATTENTE(attendreJournal(p2, "did not answer; this start says so", 30000), p2);
+    // It says so on screen and waits there; its log carries the box's text.
+    VERIFIER_ATTENTE(attendreJournal(p2, "this start says so", 30000), p2);
+    const QString dit = QString::fromUtf8(journal(p2));
+    QVERIFY2(dit.contains(QStringLiteral("le dossier « %1 »").arg(socket)), qPrintable(dit));
+    QVERIFY2(!dit.contains(QStringLiteral("Fermez-la")), qPrintable(dit));
     QVERIFY(!m_journaux[p2].contains("first paint"));
     QCOMPARE(p1->state(), QProcess::Running);
-    p1->kill();
-    attendreFin(p1, 5000);
-    QDir(socket).removeRecursively();
+    // Nothing of the folder was taken away.
+    QVERIFY(QFileInfo::exists(socket + QStringLiteral("/dedans")));
 }
 
 void TestInstance::demarragesSimultanes()
