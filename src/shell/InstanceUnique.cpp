@@ -8,7 +8,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QLoggingCategory>
 #include <QThread>
 
@@ -42,6 +41,36 @@ bool dossierSur(const QByteArray &chemin)
         return false;
     return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid() && (etat.st_mode & 077) == 0;
 }
+
+// Starts of this account look at the lock's and the socket's names, clear
+// what is stale there and set up their own one at a time, under a lock on
+// their private folder. One kept waiting too long goes on without it.
+class TourDuDossier
+{
+public:
+    explicit TourDuDossier(const QString &dossier)
+        : m_fd(::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            return;
+        const QDeadlineTimer limite(attenteMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && !limite.hasExpired())
+            QThread::msleep(10);
+    }
+    ~TourDuDossier() { rendre(); }
+    TourDuDossier(const TourDuDossier &) = delete;
+    TourDuDossier &operator=(const TourDuDossier &) = delete;
+
+    void rendre()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
 } // namespace
 
 QString InstanceUnique::dossierPrive()
@@ -112,99 +141,47 @@ bool InstanceUnique::confierAInstanceExistante(const QStringList &arguments)
         qCWarning(lcInstance) << "no private folder for the single-instance guard: this copy runs unguarded";
         return false;
     }
-    switch (prendreVerrou()) {
-    case Verrou::Pris:
+    TourDuDossier tour(m_dossier);
+    const Verrou verrou = prendreVerrou();
+    // A copy may listen without holding the lock: it could take none, or its
+    // file was replaced under it. A start hands over to it all the same, and
+    // looks before listening itself, under the folder's lock, so that of two
+    // such starts the later one finds the earlier.
+    if (verrou != Verrou::Occupe && !copieALEcoute()) {
+        if (verrou == Verrou::Impossible)
+            qCWarning(lcInstance) << "no instance lock at" << cheminVerrou() << ": this copy runs unguarded";
         ecouter();
         return false;
-    case Verrou::Impossible:
-        qCWarning(lcInstance) << "no instance lock at" << cheminVerrou() << ": this copy runs unguarded";
-        return false;
-    case Verrou::Occupe:
-        break;
     }
-    if (!envoyer(arguments)) {
-        qCWarning(lcInstance) << "the running copy did not answer; this start says so and ends";
-        afficherErreur(QStringLiteral("La leçon est déjà ouverte, mais elle ne répond pas. "
-                                      "Fermez-la, puis ouvrez-la de nouveau"));
-    }
+    tour.rendre();
+    if (!envoyer(arguments))
+        direInjoignable();
     return true;
 }
 
 InstanceUnique::Verrou InstanceUnique::prendreVerrou()
 {
     const QByteArray chemin = QFile::encodeName(cheminVerrou());
-    // Starts of this account look at the lock file and take over a stale one
-    // one at a time, under a lock on their private folder.
-    const int dossier = ::open(QFile::encodeName(m_dossier).constData(),
-                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dossier >= 0) {
-        const QDeadlineTimer limite(attenteMs);
-        while (::flock(dossier, LOCK_EX | LOCK_NB) != 0 && !limite.hasExpired())
-            QThread::msleep(10);
-    }
-    const auto libererDossier = qScopeGuard([dossier] {
-        if (dossier >= 0)
-            ::close(dossier);
-    });
-
     for (int essai = 0; essai < 3; ++essai) {
         // Never through a link, and never waiting on a pipe.
-        const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                              0600);
-        if (fd < 0) {
-            const int numero = errno;
-            if (numero == ELOOP && ::unlink(chemin.constData()) == 0) {
-                qCWarning(lcInstance) << "removed a link in place of the instance lock:" << chemin;
-                continue;
-            }
-            if (numero == EISDIR && ::rmdir(chemin.constData()) == 0) {
-                qCWarning(lcInstance) << "removed a folder in place of the instance lock:" << chemin;
-                continue;
-            }
-            struct stat etat {};
-            if ((numero == EACCES || numero == EPERM) && ::lstat(chemin.constData(), &etat) == 0
-                && S_ISREG(etat.st_mode)) {
-                // A file this account may not open, in its own private folder.
-                // Its own, left without rights, gets them back and is not
-                // removed: a copy running on it keeps its lock there, which
-                // the next try finds.
-                if (etat.st_uid == ::geteuid()) {
-                    if (::chmod(chemin.constData(), 0600) == 0) {
-                        qCWarning(lcInstance) << "gave the instance lock back its rights:" << chemin;
-                        continue;
-                    }
-                } else {
-                    // Another account's cannot be looked at. A copy of ours
-                    // could lock it only while it still could open it, and
-                    // has listened since: without one listening, it is stale.
-                    QLocalSocket socket;
-                    socket.connectToServer(cheminServeur());
-                    if (socket.waitForConnected(attenteMs))
-                        return Verrou::Occupe;
-                    if (::unlink(chemin.constData()) == 0) {
-                        qCWarning(lcInstance) << "removed another account's file in place of the instance lock:"
-                                              << chemin;
-                        continue;
-                    }
-                }
-            }
-            qCWarning(lcInstance) << "cannot open the instance lock" << chemin << ":" << qt_error_string(numero);
-            return Verrou::Impossible;
-        }
+        int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+        const int numero = fd < 0 ? errno : 0;
         struct stat etat {};
-        if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        if (fd >= 0 && (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode))) {
             ::close(fd);
-            if (::unlink(chemin.constData()) != 0)
-                return Verrou::Impossible;
-            qCWarning(lcInstance) << "removed a special file in place of the instance lock:" << chemin;
+            fd = -1;
+        }
+        if (fd < 0) {
+            if (const std::optional<Verrou> issue = degagerVerrou(numero))
+                return *issue;
             continue;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int numero = errno;
+            const int erreur = errno;
             ::close(fd);
-            if (numero == EWOULDBLOCK)
+            if (erreur == EWOULDBLOCK)
                 return Verrou::Occupe;
-            qCWarning(lcInstance) << "cannot lock" << chemin << ":" << qt_error_string(numero);
+            qCWarning(lcInstance) << "cannot lock" << chemin << ":" << qt_error_string(erreur);
             return Verrou::Impossible;
         }
         // Ours now: whatever the file held is stale. A copy that ends normally
@@ -214,8 +191,9 @@ InstanceUnique::Verrou InstanceUnique::prendreVerrou()
         struct stat pris {};
         if (::fstat(fd, &pris) == 0 && pris.st_size > 0)
             qCInfo(lcInstance) << "took over a stale instance lock:" << chemin;
-        const QByteArray numero = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, numero.constData(), size_t(numero.size()), 0) != numero.size())
+        const QByteArray processus = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+        if (::ftruncate(fd, 0) != 0
+            || ::pwrite(fd, processus.constData(), size_t(processus.size()), 0) != processus.size())
             qCInfo(lcInstance) << "the process number could not be written into" << chemin << ":"
                                << qt_error_string(errno);
         m_verrou = fd;
@@ -224,10 +202,62 @@ InstanceUnique::Verrou InstanceUnique::prendreVerrou()
     return Verrou::Impossible;
 }
 
+std::optional<InstanceUnique::Verrou> InstanceUnique::degagerVerrou(int numero)
+{
+    // What sits at the lock's name cannot be locked: the open failed with
+    // `numero`, or (0) it opened something other than a regular file.
+    const QByteArray chemin = QFile::encodeName(cheminVerrou());
+    if (numero == 0) {
+        if (::unlink(chemin.constData()) != 0)
+            return Verrou::Impossible;
+        qCWarning(lcInstance) << "removed a special file in place of the instance lock:" << chemin;
+        return std::nullopt;
+    }
+    if (numero == ELOOP && ::unlink(chemin.constData()) == 0) {
+        qCWarning(lcInstance) << "removed a link in place of the instance lock:" << chemin;
+        return std::nullopt;
+    }
+    if (numero == EISDIR && ::rmdir(chemin.constData()) == 0) {
+        qCWarning(lcInstance) << "removed a folder in place of the instance lock:" << chemin;
+        return std::nullopt;
+    }
+    struct stat etat {};
+    if ((numero == EACCES || numero == EPERM) && ::lstat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode)) {
+        // A file this account may not open, in its own private folder. Its
+        // own, left without rights, gets them back and is not removed: a copy
+        // running on it keeps its lock there, which the next try finds.
+        if (etat.st_uid == ::geteuid()) {
+            if (::chmod(chemin.constData(), 0600) == 0) {
+                qCWarning(lcInstance) << "gave the instance lock back its rights:" << chemin;
+                return std::nullopt;
+            }
+        } else {
+            // Another account's cannot be looked at. A copy of ours could lock
+            // it only while it still could open it, and has listened since:
+            // without one listening, it is stale.
+            if (copieALEcoute())
+                return Verrou::Occupe;
+            if (::unlink(chemin.constData()) == 0) {
+                qCWarning(lcInstance) << "removed another account's file in place of the instance lock:" << chemin;
+                return std::nullopt;
+            }
+        }
+    }
+    qCWarning(lcInstance) << "cannot open the instance lock" << chemin << ":" << qt_error_string(numero);
+    return Verrou::Impossible;
+}
+
+bool InstanceUnique::copieALEcoute() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(cheminServeur());
+    return socket.waitForConnected(attenteMs);
+}
+
 void InstanceUnique::ecouter()
 {
-    // Nothing runs (the lock is ours): whatever sits at the socket's place is
-    // left over from a crashed copy.
+    // No copy listens (just looked, under the folder's lock): whatever sits
+    // at the socket's place is left over from a copy that crashed.
     QLocalServer::removeServer(cheminServeur());
     m_serveur = new QLocalServer(this);
     m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
@@ -265,6 +295,25 @@ bool InstanceUnique::envoyer(const QStringList &arguments)
     return reponse;
 }
 
+void InstanceUnique::direInjoignable()
+{
+    // A folder at the socket's name keeps every copy from listening there,
+    // however often the lesson is closed and opened again: it is named
+    // instead. Anything else there, a running copy's start clears.
+    struct stat etat {};
+    const bool dossier = ::lstat(QFile::encodeName(cheminServeur()).constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
+    const QString message =
+        dossier ? QStringLiteral("La leçon est déjà ouverte, mais elle ne peut pas être ramenée à l'écran : "
+                                 "le dossier « %1 » occupe la place par laquelle on l'appelle")
+                      .arg(cheminServeur())
+                : QStringLiteral("La leçon est déjà ouverte, mais elle ne répond pas. "
+                                 "Fermez-la, puis ouvrez-la de nouveau");
+    qCWarning(lcInstance).noquote() << (dossier ? "a folder keeps the running copy from being reached;"
+                                                : "the running copy did not answer;")
+                                    << "this start says so and ends:" << message;
+    afficherErreur(message);
+}
+
 void InstanceUnique::accueillir()
 {
     while (QLocalSocket *socket = m_serveur->nextPendingConnection()) {
@@ -281,6 +330,7 @@ void InstanceUnique::accueillir()
             flux >> arguments;
             if (!flux.commitTransaction())
                 return;
+            qCInfo(lcInstance) << "a later start handed over its arguments:" << arguments;
             emit argumentsRecus(arguments);
             socket->write("ok");
             socket->flush();

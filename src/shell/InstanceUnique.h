@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 class QLocalServer;
 
 // Lets one copy of a program file run at a time. A second start of the same
@@ -19,7 +21,9 @@ class QLocalServer;
 // link, never followed, a pipe, an empty folder) is removed first. A copy that
 // ends normally empties the file. One that the account may not open is given
 // back its rights when it is the account's own, and removed when it is another
-// account's and no copy listens.
+// account's and no copy listens. A copy that could take no lock (something
+// there that cannot be removed) still listens, and a start hands over to any
+// copy that listens, so one lesson runs even then.
 class InstanceUnique : public QObject
 {
     Q_OBJECT
@@ -30,7 +34,8 @@ public:
     // True when a copy already runs: it was handed the arguments (or did not
     // answer, which is then said in a message box) and this start must end.
     // Otherwise this copy becomes the running one and listens for later starts;
-    // when no guard can be set up at all, it runs and says so in the log.
+    // when it can take no lock, or has no private folder, it runs all the same
+    // and says so in the log.
     bool confierAInstanceExistante(const QStringList &arguments);
 
     // The account's private folder for the lock and the socket: its runtime
@@ -53,7 +58,11 @@ signals:
 private:
     enum class Verrou { Pris, Occupe, Impossible };
     Verrou prendreVerrou();
+    // Nothing when what sat at the lock's name was cleared (try again).
+    std::optional<Verrou> degagerVerrou(int numero);
+    bool copieALEcoute() const;
     bool envoyer(const QStringList &arguments);
+    void direInjoignable();
     void ecouter();
     void accueillir();
 

@@ -26,6 +26,9 @@ namespace {
 // the whole test being stopped with nothing said.
 constexpr int k_tempsDuTestMs = 180000;
 
+// What the running copy logs when a later start hands it its arguments.
+constexpr const char *k_relaye = "a later start handed over";
+
 // A wait that fails says what the copy said, read once the wait is over.
 #define VERIFIER_ATTENTE(attente, copie)                                                                              \
     do {                                                                                                               \
@@ -55,6 +58,7 @@ private slots:
     void environnementSansEffet_data();
     void environnementSansEffet();
     void socketPrisParUnDossier();
+    void demarragesSimultanes_data();
     void demarragesSimultanes();
     void sansDossierPriveTourneEtLeDit();
     void verrouPerimeRepris_data();
@@ -241,26 +245,48 @@ void TestInstance::environnementSansEffet()
 
 void TestInstance::socketPrisParUnDossier()
 {
-    // Whatever sits at the socket's place, one copy runs and later starts end.
+    // A folder with something in it at the socket's place: the copy that runs
+    // cannot be reached, and closing it would not help while the folder stays.
+    // A later start names what is in the way instead.
     const QString programme = copierProgramme(QStringLiteral("dossier"));
     const QString socket = InstanceUnique(programme).cheminServeur();
     QVERIFY(!socket.isEmpty());
     QVERIFY(QDir().mkpath(socket + QStringLiteral("/dedans")));
+    const auto nettoyer = qScopeGuard([&] { QDir(socket).removeRecursively(); });
     QProcess *p1 = lancer(programme);
     VERIFIER_ATTENTE(attendreVerrou(programme), p1);
     QProcess *p2 = lancer(programme);
-    // It cannot reach the running copy, says so on screen and waits there.
-    VERIFIER_ATTENTE(attendreJournal(p2, "did not answer; this start says so", 30000), p2);
+    // It says so on screen and waits there; its log carries the box's text.
+    VERIFIER_ATTENTE(attendreJournal(p2, "this start says so", 30000), p2);
+    const QString dit = QString::fromUtf8(journal(p2));
+    QVERIFY2(dit.contains(QStringLiteral("le dossier « %1 »").arg(socket)), qPrintable(dit));
+    QVERIFY2(!dit.contains(QStringLiteral("Fermez-la")), qPrintable(dit));
     QVERIFY(!m_journaux[p2].contains("first paint"));
     QCOMPARE(p1->state(), QProcess::Running);
-    p1->kill();
-    attendreFin(p1, 5000);
-    QDir(socket).removeRecursively();
+    // Nothing of the folder was taken away.
+    QVERIFY(QFileInfo::exists(socket + QStringLiteral("/dedans")));
+}
+
+void TestInstance::demarragesSimultanes_data()
+{
+    // With the lock, or with a folder that keeps every start from taking it:
+    // then the socket alone decides, and still lets one copy run.
+    QTest::addColumn<bool>("verrouBloque");
+    QTest::newRow("verrou libre") << false;
+    QTest::newRow("dossier plein a la place du verrou") << true;
 }
 
 void TestInstance::demarragesSimultanes()
 {
+    QFETCH(bool, verrouBloque);
     const QString programme = copierProgramme(QStringLiteral("foule"));
+    const QString verrou = InstanceUnique(programme).cheminVerrou();
+    if (verrouBloque)
+        QVERIFY(QDir().mkpath(verrou + QStringLiteral("/dedans")));
+    const auto nettoyer = qScopeGuard([&] {
+        if (verrouBloque)
+            QDir(verrou).removeRecursively();
+    });
     QList<QProcess *> copies;
     for (int i = 0; i < 6; ++i)
         copies.append(lancer(programme));
@@ -364,7 +390,8 @@ void TestInstance::verrouPerimeRepris()
 
 void TestInstance::dossierPleinALaPlaceDuVerrou()
 {
-    // Something the program cannot take away: it runs unguarded and says so.
+    // Something the program cannot take away: the first start runs unguarded
+    // and says so, but still listens, so the next ones hand over to it.
     const QString programme = copierProgramme(QStringLiteral("plein"));
     const QString verrou = InstanceUnique(programme).cheminVerrou();
     QVERIFY(QDir().mkpath(verrou + QStringLiteral("/dedans")));
@@ -372,8 +399,24 @@ void TestInstance::dossierPleinALaPlaceDuVerrou()
     QProcess *p = lancer(programme);
     VERIFIER_ATTENTE(attendreJournal(p, "runs unguarded"), p);
     VERIFIER_ATTENTE(attendrePremierePage(p), p);
+    // Two starts while the folder stays, and one once it has been taken
+    // away: that one finds the lock free, and hands over all the same.
+    for (int suivantes = 1; suivantes <= 3; ++suivantes) {
+        if (suivantes == 3) {
+            QVERIFY(QFileInfo::exists(verrou + QStringLiteral("/dedans")));
+            QVERIFY(QDir(verrou).removeRecursively());
+        }
+        QProcess *suivante = lancer(programme);
+        VERIFIER_ATTENTE(attendreFin(suivante), suivante);
+        QCOMPARE(suivante->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(suivante->exitCode(), 0);
+        QVERIFY2(!m_journaux[suivante].contains("first paint"), journal(suivante));
+        // The running copy took each start's arguments and came to the front.
+        VERIFIER_ATTENTE(QTest::qWaitFor([&] { return QByteArray(journal(p)).count(k_relaye) == suivantes; },
+                                         delai(5000)),
+                         p);
+    }
     QCOMPARE(p->state(), QProcess::Running);
-    QVERIFY(QFileInfo::exists(verrou + QStringLiteral("/dedans")));
 }
 
 void TestInstance::copieQuiNeRepondPasLeDitALEcran()
