@@ -82,6 +82,10 @@ private:
     // The copy has passed the guard and shown its main page: it runs until told to quit.
     bool attendrePremierePage(QProcess *p) { return attendreJournal(p, "first paint of TFPagePrincipale"); }
     bool attendreFin(QProcess *p, int delaiMs = 15000) { return p->waitForFinished(delai(delaiMs)); }
+    // A later start while `premiere` runs: it hands over and ends with code 0,
+    // and the running copy goes on. The start that ended is left in *suivante.
+    void verifierRelais(const QString &programme, QProcess *premiere, const QHash<QString, QString> &variables = {},
+                        QProcess **suivante = nullptr);
     // A wait's own deadline, cut to what is left of the test's time.
     int delai(int ms) const { return int(qBound(qint64(0), m_fin.remainingTime(), qint64(ms))); }
     // What the copy said, for a failed check.
@@ -149,6 +153,18 @@ bool TestInstance::attendreServeur(const QString &programme)
     }, delai(10000));
 }
 
+void TestInstance::verifierRelais(const QString &programme, QProcess *premiere,
+                                  const QHash<QString, QString> &variables, QProcess **suivante)
+{
+    QProcess *p = lancer(programme, variables);
+    if (suivante)
+        *suivante = p;
+    VERIFIER_ATTENTE(attendreFin(p), p);
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(premiere->state(), QProcess::Running);
+}
+
 bool TestInstance::attendreJournal(QProcess *p, const char *texte, int delaiMs)
 {
     QByteArray &journal = m_journaux[p];
@@ -174,11 +190,7 @@ void TestInstance::secondeInstanceSeRetireEtLaPremiereReste()
     const QString programme = copierProgramme(QStringLiteral("a"));
     QProcess *premiere = lancer(programme);
     VERIFIER_ATTENTE(attendreServeur(programme), premiere);
-    QProcess *seconde = lancer(programme);
-    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
-    QCOMPARE(seconde->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(seconde->exitCode(), 0);
-    QCOMPARE(premiere->state(), QProcess::Running);
+    verifierRelais(programme, premiere);
 }
 
 void TestInstance::copieDansUnAutreDossierTourneSeule()
@@ -202,10 +214,7 @@ void TestInstance::socketAbandonneNeBloquePas()
     QProcess *suivante = lancer(programme);
     // A start after a crash runs and listens.
     VERIFIER_ATTENTE(attendreServeur(programme), suivante);
-    QCOMPARE(suivante->state(), QProcess::Running);
-    QProcess *encore = lancer(programme);
-    VERIFIER_ATTENTE(attendreFin(encore), encore);
-    QCOMPARE(encore->exitCode(), 0);
+    verifierRelais(programme, suivante);
 }
 
 void TestInstance::casseIgnoree()
@@ -237,10 +246,7 @@ void TestInstance::environnementSansEffet()
     const QString programme = copierProgramme(QStringLiteral("env"));
     QProcess *p1 = lancer(programme, {{variable, premiere}});
     VERIFIER_ATTENTE(attendreServeur(programme), p1);
-    QProcess *p2 = lancer(programme, {{variable, seconde}});
-    VERIFIER_ATTENTE(attendreFin(p2), p2);
-    QCOMPARE(p2->exitCode(), 0);
-    QCOMPARE(p1->state(), QProcess::Running);
+    verifierRelais(programme, p1, {{variable, seconde}});
 }
 
 void TestInstance::socketPrisParUnDossier()
@@ -373,10 +379,9 @@ void TestInstance::verrouPerimeRepris()
     QProcess *premiere = lancer(programme);
     VERIFIER_ATTENTE(attendrePremierePage(premiere), premiere);
     VERIFIER_ATTENTE(attendreServeur(programme), premiere);
-    QProcess *seconde = lancer(programme);
-    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
-    QCOMPARE(seconde->exitCode(), 0);
-    QCOMPARE(premiere->state(), QProcess::Running);
+    verifierRelais(programme, premiere);
+    if (QTest::currentTestFailed())
+        return;
     // A link is never followed: what it led to is as it was.
     if (quoi == "lien-pendant")
         QVERIFY(!QFileInfo::exists(ailleurs));
@@ -406,10 +411,10 @@ void TestInstance::dossierPleinALaPlaceDuVerrou()
             QVERIFY(QFileInfo::exists(verrou + QStringLiteral("/dedans")));
             QVERIFY(QDir(verrou).removeRecursively());
         }
-        QProcess *suivante = lancer(programme);
-        VERIFIER_ATTENTE(attendreFin(suivante), suivante);
-        QCOMPARE(suivante->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(suivante->exitCode(), 0);
+        QProcess *suivante = nullptr;
+        verifierRelais(programme, p, {}, &suivante);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!m_journaux[suivante].contains("first paint"), journal(suivante));
         // The running copy took each start's arguments and came to the front.
         VERIFIER_ATTENTE(QTest::qWaitFor([&] { return QByteArray(journal(p)).count(k_relaye) == suivantes; },
@@ -512,10 +517,9 @@ void TestInstance::verrouSansDroits()
         VERIFIER_ATTENTE(attendreServeur(programme), premiere);
     }
     // One lesson at a time: the next start hands over and ends.
-    QProcess *seconde = lancer(programme);
-    VERIFIER_ATTENTE(attendreFin(seconde), seconde);
-    QCOMPARE(seconde->exitCode(), 0);
-    QCOMPARE(premiere->state(), QProcess::Running);
+    verifierRelais(programme, premiere);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray dit = journal(premiere);
     QVERIFY2(!dit.contains("unguarded"), dit.constData());
 }
