@@ -6,7 +6,7 @@ set -euo pipefail
 
 paquets=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libxcb1-dev libfontconfig-dev
+  libacl1-dev qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libxcb1-dev libfontconfig-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
   xvfb xauth xdotool imagemagick x11-utils openbox

@@ -2,6 +2,7 @@
 
 #include "core/ErreurExecution.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,12 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <ctime>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -103,30 +108,145 @@ QStringList decouperLignes(const QString &texte, qsizetype maxLignes, bool *rest
 
 namespace {
 
-ContenuFichier lireBorne(const QString &chemin, qint64 limite)
+constexpr int k_liensMax = 40; // as the system follows them
+// A file replaced by another save between its check and its opening is
+// looked for again, a few times.
+constexpr int k_essais = 5;
+
+// A place in the file tree: a folder, a name in it, and what is there.
+struct Destination
 {
-    const QByteArray nom = QFile::encodeName(chemin);
-    if (nom.isEmpty())
+    QByteArray dossier;
+    QByteArray nom;
+    bool existe = false;
+    struct stat etat {};          // of what is there, never through a link
+    struct stat etatDossier {};
+
+    QByteArray chemin() const { return dossier.endsWith('/') ? dossier + nom : dossier + '/' + nom; }
+};
+
+// Split as the system reads a path: ".." is left to it, since the folder
+// before it may itself be a link.
+Destination decouper(const QByteArray &chemin)
+{
+    Destination d;
+    const qsizetype barre = chemin.lastIndexOf('/');
+    d.dossier = barre < 0 ? QByteArray(".") : barre == 0 ? QByteArray("/") : chemin.left(barre);
+    d.nom = barre < 0 ? chemin : chemin.mid(barre + 1);
+    if (d.nom.isEmpty())
+        d.nom = ".";
+    return d;
+}
+
+// Where `chemin` leads once the links that `liens` lets be followed are
+// followed, one by one. Each link is judged on what it is (its owner and its
+// target read from the same opened link), in the folder that was opened, so
+// that nothing put in its place meanwhile is taken for it. Throws
+// ErreurExecution; a name with nothing there is returned as not existing.
+Destination suivreLiens(const QString &chemin, Liens liens)
+{
+    if (chemin.isEmpty())
         throw ErreurExecution::fichierIntrouvable();
-    // The type is checked before opening, so that a device is not even opened,
-    // and again on what was opened (non-blocking: a pipe without a writer must
-    // not hold the interface), in case the name changed in between.
+    QByteArray courant = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
+    for (int suivis = 0;; ++suivis) {
+        Destination d = decouper(courant);
+        const Descripteur dossier(::open(d.dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (dossier.fd() < 0 || ::fstat(dossier.fd(), &d.etatDossier) != 0)
+            throw erreurDepuisErrno(errno);
+        const Descripteur ici(::openat(dossier.fd(), d.nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (ici.fd() < 0) {
+            if (errno == ENOENT)
+                return d;
+            throw erreurDepuisErrno(errno);
+        }
+        if (::fstat(ici.fd(), &d.etat) != 0)
+            throw erreurDepuisErrno(errno);
+        if (!S_ISLNK(d.etat.st_mode)) {
+            d.existe = true;
+            return d;
+        }
+        if (suivis == k_liensMax)
+            throw erreurDepuisErrno(ELOOP);
+        if (liens == Liens::DeCeCompteOuDuDossier && d.etat.st_uid != ::geteuid()
+            && d.etat.st_uid != d.etatDossier.st_uid) {
+            qCWarning(lcFichiers) << "link made by another account, not followed:" << QFile::decodeName(courant)
+                                  << "owner" << d.etat.st_uid;
+            throw erreurLienNonSuivi();
+        }
+        QByteArray cible(PATH_MAX, '\0');
+        const ssize_t n = ::readlinkat(ici.fd(), "", cible.data(), size_t(cible.size()));
+        if (n < 0)
+            throw erreurDepuisErrno(errno);
+        if (n >= cible.size())
+            throw erreurDepuisErrno(ENAMETOOLONG);
+        cible.truncate(n);
+        courant = cible.startsWith('/') ? cible : d.dossier + '/' + cible;
+    }
+}
+
+bool memeFichier(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The descriptor of the regular file that `chemin` leads to, opened for
+// reading without waiting on it; `etat` is filled with what was opened.
+int ouvrirEnLecture(const QString &chemin, Liens liens, struct stat &etat)
+{
+    constexpr int drapeaux = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const auto refuserSiPasRegulier = [&](const struct stat &e) {
+        if (!S_ISREG(e.st_mode)) {
+            qCWarning(lcFichiers) << "not a regular file, not read:" << chemin;
+            throw ErreurExecution::accesRefuse();
+        }
+    };
+    if (liens == Liens::Tous) {
+        const QByteArray nom = QFile::encodeName(chemin);
+        if (nom.isEmpty())
+            throw ErreurExecution::fichierIntrouvable();
+        // The type is checked before opening, so that a device is not even
+        // opened, and again on what was opened (non-blocking: a pipe without
+        // a writer must not hold the interface), in case the name changed.
+        if (::stat(nom.constData(), &etat) != 0)
+            throw erreurDepuisErrno(errno);
+        refuserSiPasRegulier(etat);
+        const int fd = ::open(nom.constData(), drapeaux);
+        if (fd < 0)
+            throw erreurDepuisErrno(errno);
+        if (::fstat(fd, &etat) != 0) {
+            const int numero = errno;
+            ::close(fd);
+            throw erreurDepuisErrno(numero);
+        }
+        if (!S_ISREG(etat.st_mode)) {
+            ::close(fd);
+            refuserSiPasRegulier(etat);
+        }
+        return fd;
+    }
+    for (int essai = 1;; ++essai) {
+        const Destination d = suivreLiens(chemin, liens);
+        if (!d.existe)
+            throw ErreurExecution::fichierIntrouvable();
+        refuserSiPasRegulier(d.etat);
+        // Never through a link put there since it was looked at, and only
+        // the file that was found there.
+        const int fd = ::open(d.chemin().constData(), drapeaux | O_NOFOLLOW);
+        if (fd < 0 && errno != ELOOP)
+            throw erreurDepuisErrno(errno);
+        if (fd >= 0 && ::fstat(fd, &etat) == 0 && memeFichier(etat, d.etat))
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        if (essai == k_essais)
+            throw erreurDepuisErrno(EAGAIN);
+    }
+}
+
+ContenuFichier lireBorne(const QString &chemin, qint64 limite, Liens liens)
+{
     struct stat etat {};
-    if (::stat(nom.constData(), &etat) != 0)
-        throw erreurDepuisErrno(errno);
-    if (!S_ISREG(etat.st_mode)) {
-        qCWarning(lcFichiers) << "not a regular file, not read:" << chemin;
-        throw ErreurExecution::accesRefuse();
-    }
-    const Descripteur d(::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (d.fd() < 0)
-        throw erreurDepuisErrno(errno);
-    if (::fstat(d.fd(), &etat) != 0)
-        throw erreurDepuisErrno(errno);
-    if (!S_ISREG(etat.st_mode)) {
-        qCWarning(lcFichiers) << "not a regular file, not read:" << chemin;
-        throw ErreurExecution::accesRefuse();
-    }
+    const Descripteur d(ouvrirEnLecture(chemin, liens, etat));
 
     ContenuFichier contenu;
     // One byte past the limit tells a file cut short from one that just fits.
@@ -153,10 +273,16 @@ ContenuFichier lireBorne(const QString &chemin, qint64 limite)
 
 } // namespace
 
-ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite)
+ErreurExecution erreurLienNonSuivi()
+{
+    return ErreurExecution(ErreurExecution::Nature::EntreeSortie,
+                           QStringLiteral("Lien posé par un autre compte, non suivi"), CodeLienNonSuivi);
+}
+
+ContenuFichier lireFichierBorne(const QString &chemin, qint64 limite, Liens liens)
 {
     try {
-        return lireBorne(chemin, limite);
+        return lireBorne(chemin, limite, liens);
     } catch (const ErreurExecution &erreur) {
         throw erreur.concernant(chemin);
     }
@@ -216,22 +342,6 @@ void definirAvertissementTroncature(std::function<void(const QString &chemin)> a
 }
 
 namespace {
-
-constexpr int k_liensMax = 40; // as the system follows them
-
-// The path that `chemin` leads to once its links are followed: what the
-// reader opens, and so what the writer may replace. It may not exist yet.
-QString cibleFinale(const QString &chemin)
-{
-    QString courant = QFileInfo(chemin).absoluteFilePath();
-    for (int i = 0; i < k_liensMax; ++i) {
-        const QFileInfo info(courant);
-        if (!info.isSymLink())
-            return courant;
-        courant = info.symLinkTarget();
-    }
-    throw erreurDepuisErrno(ELOOP);
-}
 
 // All of `octets` at `position`, or false with errno set (0: no room left).
 bool ecrireTout(int fd, const char *octets, qint64 taille, off_t position)
@@ -310,14 +420,14 @@ void nettoyerTemporaires(const QString &dossier, const QString &base)
 
 // A new temporary file beside the target, locked while the save lasts.
 // Returns -1 with errno set when the folder does not let it be made.
-int creerTemporaire(const QString &cible, mode_t mode, QByteArray &chemin)
+int creerTemporaire(const Destination &cible, mode_t mode, QByteArray &chemin)
 {
-    const QFileInfo info(cible);
+    const QString base = QFile::decodeName(cible.nom);
     for (int essai = 0; essai < 100; ++essai) {
         QString signes;
         for (qsizetype i = 0; i < k_nombreSignes; ++i)
             signes += k_signesTemporaire[QRandomGenerator::global()->bounded(int(k_signesTemporaire.size()))];
-        chemin = QFile::encodeName(info.absolutePath() + u'/' + nomTemporaire(info.fileName(), signes));
+        chemin = cible.dossier + '/' + QFile::encodeName(nomTemporaire(base, signes));
         const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -334,20 +444,39 @@ int creerTemporaire(const QString &cible, mode_t mode, QByteArray &chemin)
     return -1;
 }
 
-// The file rewritten through its own descriptor, for a folder that lets
-// nothing be made in it, or a file whose owner a new one could not keep.
-// Killed at any instant, it reads as the old settings
-// or the new ones: what grows it is line breaks alone (the reader takes them
-// as empty lines after the old ones, a last line without its break just gets
-// one), cut off again when they do not fit; then one write puts the new
-// content over the old, padded with line breaks to the file's length, which
-// needs no new room; the cut comes last. A size limit is checked before anything.
-void ecrireEnPlace(const QString &cible, const QByteArray &contenu)
+// How long an in-place save waits for another one to end: that takes a few
+// writes, so a lock held longer than this is held by something stuck.
+constexpr int k_attenteVerrouMs = 3000;
+
+// Takes the advisory lock of the file, waiting for it until the deadline.
+void verrouiller(int fd)
 {
-    const QByteArray nom = QFile::encodeName(cible);
-    const Descripteur d(::open(nom.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const QDeadlineTimer limite(k_attenteVerrouMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            throw erreurDepuisErrno(errno);
+        if (limite.hasExpired())
+            throw erreurDepuisErrno(EAGAIN);
+        const timespec pause{0, 5'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// The file rewritten through its own descriptor (opened for writing), for a
+// folder that lets nothing be made in it, or a file whose owner, group, mode
+// or access list a new one could not keep. Two such saves at once would mix
+// their writes: each holds the file's lock while it writes. What grows it is
+// line breaks alone, cut off again when they do not fit; then one write puts
+// the new content over the old, padded with line breaks to the file's
+// length, which needs no new room; the cut comes last. A size limit is
+// checked before anything.
+void ecrireEnPlace(int fd, const QString &cible, const QByteArray &contenu)
+{
+    verrouiller(fd);
     struct stat etat {};
-    if (d.fd() < 0 || ::fstat(d.fd(), &etat) != 0)
+    if (::fstat(fd, &etat) != 0)
         throw erreurDepuisErrno(errno);
     if (!S_ISREG(etat.st_mode))
         throw ErreurExecution::accesRefuse();
@@ -359,9 +488,9 @@ void ecrireEnPlace(const QString &cible, const QByteArray &contenu)
     const qint64 ancienne = etat.st_size;
     if (taille > ancienne) {
         const QByteArray sauts(qsizetype(taille - ancienne), '\n');
-        if (!ecrireTout(d.fd(), sauts.constData(), sauts.size(), off_t(ancienne))) {
+        if (!ecrireTout(fd, sauts.constData(), sauts.size(), off_t(ancienne))) {
             const int numero = errno;
-            if (::ftruncate(d.fd(), off_t(ancienne)) != 0)
+            if (::ftruncate(fd, off_t(ancienne)) != 0)
                 qCWarning(lcFichiers) << "the file could not be given back its length:" << cible;
             throw erreurEcriture(numero);
         }
@@ -369,60 +498,105 @@ void ecrireEnPlace(const QString &cible, const QByteArray &contenu)
     QByteArray complet = contenu;
     if (ancienne > taille)
         complet.append(qsizetype(ancienne - taille), '\n');
-    if (!ecrireTout(d.fd(), complet.constData(), complet.size(), 0)
-        || (taille < ancienne && ::ftruncate(d.fd(), off_t(taille)) != 0))
+    if (!ecrireTout(fd, complet.constData(), complet.size(), 0)
+        || (taille < ancienne && ::ftruncate(fd, off_t(taille)) != 0))
         throw erreurEcriture(errno);
-    ::fsync(d.fd());
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        throw erreurEcriture(errno);
     qCInfo(lcFichiers) << "rewritten in place:" << cible;
 }
 
-// Whether this account may write the file itself, with its effective ids
-// and rights (root's included), without changing a byte of it.
-bool peutEcrire(const QByteArray &nom)
+// Gives the new file the old one's access list, mode, owner and group, in
+// that order: the list and the mode can only be set while the file is still
+// this account's. False when any of them could not be kept.
+bool garderAttributs(int neuf, int ancien, const struct stat &etat)
 {
-    const Descripteur d(::open(nom.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    return d.fd() >= 0;
+    if (const acl_t liste = ::acl_get_fd(ancien)) {
+        // A list that says no more than the mode is still set: one that the
+        // folder's default list gave the new file must not stay.
+        const bool gardee = ::acl_set_fd(neuf, liste) == 0
+                            || (errno == EOPNOTSUPP && ::acl_equiv_mode(liste, nullptr) == 0);
+        ::acl_free(liste);
+        if (!gardee)
+            return false;
+    } else if (errno != EOPNOTSUPP) {
+        return false;
+    }
+    struct stat ici {};
+    if (::fchmod(neuf, etat.st_mode & 07777) != 0 || ::fstat(neuf, &ici) != 0)
+        return false;
+    // Compared with the new file itself: a setgid folder gives it its group.
+    if ((ici.st_uid != etat.st_uid || ici.st_gid != etat.st_gid) && ::fchown(neuf, etat.st_uid, etat.st_gid) != 0)
+        return false;
+    // A change of owner may take the setuid and setgid bits away; the system
+    // drops a setgid bit for a group the account is not in.
+    return ::fstat(neuf, &ici) == 0 && ici.st_uid == etat.st_uid && ici.st_gid == etat.st_gid
+           && (ici.st_mode & 07777) == (etat.st_mode & 07777);
 }
 
 void ecrireRemplace(const QString &chemin, const QByteArray &contenu)
 {
-    // Only where the reader would read: through the links, to a regular file
-    // (or to nothing yet). A pipe, a device or a folder is never replaced.
-    const QString cible = cibleFinale(chemin);
-    const QByteArray nom = QFile::encodeName(cible);
-    struct stat etat {};
-    const bool existe = ::stat(nom.constData(), &etat) == 0;
-    if (!existe && errno != ENOENT)
-        throw erreurDepuisErrno(errno);
-    if (existe && !S_ISREG(etat.st_mode)) {
-        qCWarning(lcFichiers) << "not a regular file, not replaced:" << chemin;
-        throw ErreurExecution::accesRefuse();
+    // Only where the settings are read: through the links that may be
+    // followed, to a regular file (or to nothing yet). A pipe, a device or a
+    // folder is never replaced.
+    Destination cible;
+    int ancien = -1; // the file found there, opened for writing; none when there is none or it is replaced anew
+    for (int essai = 1;; ++essai) {
+        cible = suivreLiens(chemin, Liens::DeCeCompteOuDuDossier);
+        if (!cible.existe)
+            break;
+        if (!S_ISREG(cible.etat.st_mode)) {
+            qCWarning(lcFichiers) << "not a regular file, not replaced:" << chemin;
+            throw ErreurExecution::accesRefuse();
+        }
+        // Whether this account may write the file itself, with its effective
+        // ids and rights (root's included), judged by opening it for writing
+        // without changing a byte of it: the rename needs only the folder's
+        // right. Never through a link put there since, and only the file
+        // found there.
+        ancien = ::open(cible.chemin().constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        const int numero = errno;
+        struct stat ouvert {};
+        if (ancien >= 0 && ::fstat(ancien, &ouvert) == 0 && memeFichier(ouvert, cible.etat))
+            break;
+        if (ancien < 0 && numero != ELOOP) {
+            // Its owner could remove it from the folder anyway.
+            if (cible.etat.st_uid != ::geteuid() && cible.etatDossier.st_uid == ::geteuid()
+                && (numero == EACCES || numero == EPERM)) {
+                qCInfo(lcFichiers) << "replacing a file that another account left in this account's folder:"
+                                   << chemin;
+                break;
+            }
+            // Nor is a file replaced that this account could not write
+            // itself (the teacher's, in a pupil's session).
+            qCWarning(lcFichiers) << "file this account may not write, not replaced:" << chemin;
+            throw erreurDepuisErrno(numero);
+        }
+        if (ancien >= 0)
+            ::close(ancien);
+        ancien = -1;
+        if (essai == k_essais)
+            throw erreurDepuisErrno(EAGAIN);
     }
+    const Descripteur gardeAncien(ancien);
     // A file that nobody may write is the teacher's way of keeping it, even
     // from root.
-    if (existe && !(etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
+    if (ancien >= 0 && !(cible.etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
         qCWarning(lcFichiers) << "read-only file not replaced:" << chemin;
         throw ErreurExecution::accesRefuse();
     }
-    // Nor is a file replaced that this account could not write itself (the
-    // teacher's, in a pupil's session): the rename needs only the folder's
-    // right. Judged as a write to it would be, by opening it for writing.
-    if (existe && !peutEcrire(nom)) {
-        const int numero = errno;
-        qCWarning(lcFichiers) << "file this account may not write, not replaced:" << chemin;
-        throw erreurDepuisErrno(numero);
-    }
 
-    const QFileInfo info(cible);
-    nettoyerTemporaires(info.absolutePath(), info.fileName());
+    const QString dossier = QFile::decodeName(cible.dossier);
+    const QString nomCible = QFile::decodeName(cible.chemin());
+    nettoyerTemporaires(dossier, QFile::decodeName(cible.nom));
     QByteArray temporaire;
-    const int fd = creerTemporaire(cible, existe ? (etat.st_mode & 07777) : 0666, temporaire);
+    const int fd = creerTemporaire(cible, ancien >= 0 ? (cible.etat.st_mode & 07777) : 0666, temporaire);
     if (fd < 0) {
         const int numero = errno;
         // A folder closed to new files, around a file that is open to writing
         // (a classroom install): the file is rewritten where it is.
-        if (existe && (numero == EACCES || numero == EPERM)) {
-            ecrireEnPlace(cible, contenu);
+        if (ancien >= 0 && (numero == EACCES || numero == EPERM)) {
+            ecrireEnPlace(ancien, nomCible, contenu);
             return;
         }
         throw erreurDepuisErrno(numero);
@@ -432,18 +606,14 @@ void ecrireRemplace(const QString &chemin, const QByteArray &contenu)
         ::unlink(temporaire.constData());
         return erreurEcriture(numero);
     };
-    // The new file keeps the old one's owner and permissions, so a file
-    // opened up to the pupils' accounts stays open, and stays the teacher's.
-    // Where the owner cannot be given back (a pupil saving the teacher's
-    // file), the file is rewritten where it is instead of becoming the pupil's.
-    if (existe) {
-        if ((etat.st_uid != ::geteuid() || etat.st_gid != ::getegid())
-            && ::fchown(fd, etat.st_uid, etat.st_gid) != 0) {
-            ::unlink(temporaire.constData());
-            ecrireEnPlace(cible, contenu);
-            return;
-        }
-        ::fchmod(fd, etat.st_mode & 07777);
+    // The new file keeps what the old one was given, so a file opened up to
+    // the pupils' accounts stays open, one closed to some stays closed, and
+    // it stays the teacher's. Where that cannot be (a pupil saving the
+    // teacher's file), the file is rewritten where it is instead.
+    if (ancien >= 0 && !garderAttributs(fd, ancien, cible.etat)) {
+        ::unlink(temporaire.constData());
+        ecrireEnPlace(ancien, nomCible, contenu);
+        return;
     }
     if (!ecrireTout(fd, contenu.constData(), contenu.size(), 0))
         throw abandonner(errno);
@@ -451,11 +621,11 @@ void ecrireRemplace(const QString &chemin, const QByteArray &contenu)
         throw abandonner(errno);
     // The target may have changed since it was checked.
     struct stat avant {};
-    if (::lstat(nom.constData(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
+    if (::lstat(cible.chemin().constData(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
         ::unlink(temporaire.constData());
         throw ErreurExecution::accesRefuse();
     }
-    if (::rename(temporaire.constData(), nom.constData()) != 0)
+    if (::rename(temporaire.constData(), cible.chemin().constData()) != 0)
         throw abandonner(errno);
 }
 

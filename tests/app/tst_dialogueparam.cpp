@@ -94,11 +94,12 @@ private:
         // through the terminate request.
         QVERIFY2(!Fenetre::terminaisonDemandee(), "the dialog stayed open");
     }
-    // The teacher's settings in a shared install: the program folder open to
-    // the pupils' group, "param.ini" another account's, with `mode`.
+    // The teacher's settings in a shared install: the program folder the
+    // administrator's, open to the pupils' group, "param.ini" another
+    // account's, with `mode`.
     bool installationPartagee(mode_t mode) const
     {
-        return ::chmod(QFile::encodeName(m_programme->repertoire()).constData(), 0775) == 0
+        return dossierDeLAdministrateur(m_programme->repertoire())
                && donnerAUnAutreCompte(m_programme->repertoire() + QStringLiteral("param.ini"), mode);
     }
     QByteArray param() const
@@ -287,7 +288,7 @@ void TestDialogueParam::fichierIllisibleALOuverture()
 void TestDialogueParam::fichierDUnAutreCompteALOuverture()
 {
     if (::geteuid() != 0)
-        QSKIP("only root can give a file to another account");
+        QSKIP("needs root: only root can give the settings and their folder to other accounts");
     m_programme->demarrer();
     FPagePrincipale->show();
     dansLeDialogue([] { cliquer(Fparam, QStringLiteral("btnCouleur2")); }); // preview now beige, then cancelled
@@ -305,16 +306,15 @@ void TestDialogueParam::fichierDUnAutreCompteALOuverture()
         });
     }
     QCOMPARE(m_programme->erreurs,
-             QStringList{QStringLiteral("Le fichier des réglages « %1/param.ini » ne peut pas être lu "
-                                        "(accès au fichier refusé) : la leçon utilise ses réglages par défaut.")
-                             .arg(QDir(m_programme->repertoire()).dirName())});
+             QStringList{messageReglagesIllisibles(m_programme->repertoire(), QStringLiteral("accès au fichier refusé"))
+                         + u'.'});
     QCOMPARE(etatFichier(chemin), avant);
 }
 
 void TestDialogueParam::validerSurLeFichierDUnAutreCompte()
 {
     if (::geteuid() != 0)
-        QSKIP("only root can give a file to another account");
+        QSKIP("needs root: only root can give the settings and their folder to other accounts");
     // That the pupils may read only.
     m_programme->ecrireParam("7\r\n9\r\n32768\r\n255\r\n16777215\r\n");
     const QString chemin = m_programme->repertoire() + QStringLiteral("param.ini");

@@ -64,24 +64,32 @@ void TestPagePrincipale::ligneDeParametreInvalideGardeLesDefauts()
 
 void TestPagePrincipale::reglagesIllisiblesGardesEtDits_data()
 {
-    QTest::addColumn<bool>("boucle");
-    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("cause"); // none: not read at all
     // A shared install: the teacher's settings, that a pupil's start may not read.
-    QTest::newRow("fichier d'un autre compte") << false << QStringLiteral("accès au fichier refusé");
-    QTest::newRow("boucle de liens") << true << QStringLiteral("trop de liens symboliques en chaîne");
+    QTest::newRow("fichier d'un autre compte") << "autre" << QStringLiteral("accès au fichier refusé");
+    QTest::newRow("boucle de liens") << "boucle" << QStringLiteral("trop de liens symboliques en chaîne");
+    // A pupil's link to a file of the teacher's, in her folder open to all.
+    QTest::newRow("lien d'un autre compte") << "lien" << QString();
 }
 
 void TestPagePrincipale::reglagesIllisiblesGardesEtDits()
 {
-    QFETCH(bool, boucle);
+    QFETCH(QString, scene);
     QFETCH(QString, cause);
-    if (::geteuid() != 0 && !boucle)
-        QSKIP("only root can give a file to another account");
+    if (::geteuid() != 0 && scene != "boucle")
+        QSKIP("needs root: only root can give a file or a link to another account");
     ProgrammeTest programme;
     const QString chemin = programme.repertoire() + QStringLiteral("param.ini");
-    QVERIFY(::chmod(QFile::encodeName(programme.repertoire()).constData(), 0775) == 0);
-    if (boucle) {
+    QVERIFY(::chmod(QFile::encodeName(programme.repertoire()).constData(), scene == "lien" ? 0777 : 0775) == 0);
+    if (scene == "boucle") {
         QVERIFY(QFile::link(QStringLiteral("param.ini"), chemin));
+    } else if (scene == "lien") {
+        const QString notes = programme.repertoire() + QStringLiteral("notes.txt");
+        QVERIFY(ecrire(notes, "secret\r\n"));
+        QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("notes.txt"), chemin));
+        QVERIFY(::lchown(QFile::encodeName(chemin).constData(), k_autreCompte, k_autreCompte) == 0);
     } else {
         programme.ecrireParam("7\r\n9\r\n32768\r\n255\r\n16777215\r\n");
         QVERIFY(donnerAUnAutreCompte(chemin, 0600));
@@ -94,9 +102,9 @@ void TestPagePrincipale::reglagesIllisiblesGardesEtDits()
     }
     // Said once, in words, naming the file.
     QCOMPARE(programme.erreurs,
-             QStringList{QStringLiteral("Le fichier des réglages « %1/param.ini » ne peut pas être lu (%2) : "
-                                        "la leçon utilise ses réglages par défaut.")
-                             .arg(QDir(programme.repertoire()).dirName(), cause)});
+             QStringList{(cause.isEmpty() ? messageReglagesNonLus(programme.repertoire())
+                                          : messageReglagesIllisibles(programme.repertoire(), cause))
+                         + u'.'});
     // The lesson runs on the default settings, and the file is left as it was.
     QCOMPARE(FPagePrincipale->PanelPage->pos(), QPoint(0, 0));
     QCOMPARE(FPagePrincipale->services().CouleurFond, 32768);
@@ -104,14 +112,16 @@ void TestPagePrincipale::reglagesIllisiblesGardesEtDits()
     QCOMPARE(FPagePrincipale->palette().color(QPalette::Window), QColor(0, 128, 0));
     QCOMPARE(FPagePrincipale2->PanelPage->pos(), QPoint(0, 0));
     QCOMPARE(etatFichier(chemin), avant);
-    QCOMPARE(QDir(programme.repertoire()).entryList(QDir::Files | QDir::System | QDir::Hidden),
-             QStringList{QStringLiteral("param.ini")});
+    QStringList fichiers{QStringLiteral("param.ini")};
+    if (scene == "lien")
+        fichiers.prepend(QStringLiteral("notes.txt"));
+    QCOMPARE(QDir(programme.repertoire()).entryList(QDir::Files | QDir::System | QDir::Hidden), fichiers);
 }
 
 void TestPagePrincipale::demarrageDUnAutreCompteGardeSesReglages()
 {
     if (::geteuid() != 0)
-        QSKIP("only root can give a file to another account");
+        QSKIP("needs root: only root can give a file to another account");
     if (!copiesAuxDroitsOrdinaires())
         QSKIP("root cannot start its copies without overriding the rights of files here");
     // The real program, started by a pupil's account in a shared install:
@@ -142,9 +152,8 @@ void TestPagePrincipale::demarrageDUnAutreCompteGardeSesReglages()
     const auto garde = qScopeGuard(arreter);
     QVERIFY2(copie.waitForStarted(10000), qPrintable(copie.errorString()));
     // Its error box (which nobody answers here) or, without one, its main page.
-    const QByteArray boite = QStringLiteral("Le fichier des réglages « lecon/param.ini » ne peut pas être lu "
-                                            "(accès au fichier refusé) : la leçon utilise ses réglages par défaut.")
-                                 .toUtf8();
+    const QByteArray boite =
+        (messageReglagesIllisibles(dossier, QStringLiteral("accès au fichier refusé")) + u'.').toUtf8();
     QByteArray journal;
     const QDeadlineTimer limite(30000);
     while (!journal.contains(boite) && !journal.contains("first paint of TFPagePrincipale") && !limite.hasExpired()

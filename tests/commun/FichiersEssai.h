@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -32,6 +33,34 @@ inline bool donnerAUnAutreCompte(const QString &chemin, mode_t mode)
 {
     const QByteArray nom = QFile::encodeName(chemin);
     return ::chown(nom.constData(), k_autreCompte, k_autreCompte) == 0 && ::chmod(nom.constData(), mode) == 0;
+}
+
+// The administrator's account, when the test plays a pupil or the teacher.
+inline constexpr uid_t k_compteAdministrateur = 4243;
+
+// The program folder of a shared install, as a pupil's account finds it: the
+// administrator's, open to the pupils' group (the test's own group; root only).
+inline bool dossierDeLAdministrateur(const QString &dossier)
+{
+    const QByteArray nom = QFile::encodeName(dossier);
+    return ::chown(nom.constData(), k_compteAdministrateur, ::getegid()) == 0 && ::chmod(nom.constData(), 0775) == 0;
+}
+
+// The settings the lesson may not read, as its error box says them (before
+// the box's full stop): the file named by its folder, the cause in words.
+inline QString messageReglagesIllisibles(const QString &repertoire, const QString &cause)
+{
+    return QStringLiteral("Le fichier des réglages « %1/param.ini » ne peut pas être lu (%2) : "
+                          "la leçon utilise ses réglages par défaut")
+        .arg(QDir(repertoire).dirName(), cause);
+}
+
+// The settings behind a link that another account made, left unread.
+inline QString messageReglagesNonLus(const QString &repertoire)
+{
+    return QStringLiteral("Le fichier des réglages « %1/param.ini » n'a pas été lu (lien posé par un autre "
+                          "compte, non suivi) : la leçon utilise ses réglages par défaut")
+        .arg(QDir(repertoire).dirName());
 }
 
 // What a save or a start must leave alone: content, owner and mode (of a

@@ -10,8 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include <acl/libacl.h>
 #include <climits>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -38,6 +43,8 @@ struct DisqueEssai
     int arretAuAppel = 0;
     int appels = 0;
     QStringList *nomsEcrits = nullptr; // the name of each file written to
+    bool fsyncEchoue = false;          // the flush fails, as a disk that fails does
+    int verrouRefuse = -1;             // written a byte once a lock is refused, then forgotten
 };
 DisqueEssai s_disque;
 
@@ -75,6 +82,53 @@ const QByteArray k_nouveau("-90\r\n250\r\n16744448\r\n255\r\n16777215\r\n");
 const QRegularExpression k_formeTemporaire(QStringLiteral("^param\\.ini\\.~lecon-[A-Za-z0-9]{6}\\.tmp$"));
 
 // The five values that the file reads as, or the message of what fails.
+// The access list of a file in short text with numeric ids ("u::rw-,u:4242:rw-,…").
+QString listeDAcces(const QString &chemin)
+{
+    const acl_t acl = ::acl_get_file(QFile::encodeName(chemin).constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return QStringLiteral("<no access list: %1>").arg(errno);
+    char *texte = ::acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    const QString resultat = QString::fromLatin1(texte);
+    ::acl_free(texte);
+    ::acl_free(acl);
+    return resultat;
+}
+
+bool poserListe(const QString &chemin, const char *texte, acl_type_t sorte = ACL_TYPE_ACCESS)
+{
+    const acl_t acl = ::acl_from_text(texte);
+    const bool pose = acl && ::acl_set_file(QFile::encodeName(chemin).constData(), sorte, acl) == 0;
+    ::acl_free(acl);
+    return pose;
+}
+
+// What a save keeps of the file besides its content.
+struct Attributs
+{
+    uid_t proprietaire = 0;
+    gid_t groupe = 0;
+    mode_t mode = 0;
+    QString liste;
+    bool operator==(const Attributs &) const = default;
+};
+
+Attributs attributs(const QString &chemin)
+{
+    struct stat e {};
+    if (::stat(QFile::encodeName(chemin).constData(), &e) != 0)
+        return {0, 0, 0, QStringLiteral("<absent>")};
+    return {e.st_uid, e.st_gid, mode_t(e.st_mode & 07777), listeDAcces(chemin)};
+}
+
+char *toString(const Attributs &a)
+{
+    return QTest::toString(QStringLiteral("owner %1, group %2, mode %3, %4")
+                               .arg(a.proprietaire)
+                               .arg(a.groupe)
+                               .arg(QString::number(a.mode, 8), a.liste));
+}
+
 QString valeursLues(const QString &chemin)
 {
     qint32 v[5] = {};
@@ -130,7 +184,25 @@ extern "C" int ftruncate(int fd, off_t taille)
 extern "C" int fsync(int fd)
 {
     appelDisque();
+    if (s_disque.fsyncEchoue) {
+        errno = EIO;
+        return -1;
+    }
     return int(::syscall(SYS_fsync, fd));
+}
+
+// Tells the test that the code under test found a lock taken (and so waits).
+extern "C" int flock(int fd, int operation)
+{
+    const int resultat = int(::syscall(SYS_flock, fd, operation));
+    if (resultat != 0 && errno == EWOULDBLOCK && s_disque.verrouRefuse >= 0) {
+        const int numero = errno;
+        if (::write(s_disque.verrouRefuse, "v", 1) != 1)
+            ::_exit(5);
+        s_disque.verrouRefuse = -1;
+        errno = numero;
+    }
+    return resultat;
 }
 
 class TestFichiers : public QObject
@@ -158,6 +230,11 @@ private slots:
     void reecritureEnPlaceArreteeAChaqueAppel_data();
     void reecritureEnPlaceArreteeAChaqueAppel();
     void enfantBloqueArreteAvecUnMessage();
+    void attributsGardes_data();
+    void attributsGardes();
+    void reecritureEnPlaceSousVerrou_data();
+    void reecritureEnPlaceSousVerrou();
+    void reecritureEnPlaceSynchronisationEchouee();
 };
 
 void TestFichiers::decoderWindows1252_data()
@@ -553,6 +630,155 @@ void TestFichiers::enfantBloqueArreteAvecUnMessage()
     // Killed and reaped: nothing is left running.
     QCOMPARE(::waitpid(enfant, nullptr, WNOHANG), -1);
     QCOMPARE(errno, ECHILD);
+}
+
+void TestFichiers::attributsGardes_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("ordinaire");
+    // Opened up to every account: the umask of the save takes nothing from it.
+    QTest::newRow("mode 0666 sous umask 022") << "ouvert" << true;
+    // A group that the saver is not in: given back by the administrator,
+    // kept by writing in place by anyone else.
+    QTest::newRow("groupe d'un autre, administrateur") << "groupe" << false;
+    QTest::newRow("groupe d'un autre, compte ordinaire") << "groupe" << true;
+    // A new file in a setgid folder takes the folder's group.
+    QTest::newRow("dossier setgid") << "setgid" << true;
+    // The pupil allowed to write keeps the right; the one denied reading stays denied.
+    QTest::newRow("liste d'acces") << "liste" << true;
+    QTest::newRow("liste d'acces, administrateur") << "liste" << false;
+    // A new file in such a folder would take its default list.
+    QTest::newRow("dossier a liste par defaut") << "defaut" << true;
+}
+
+void TestFichiers::attributsGardes()
+{
+    QFETCH(QString, scene);
+    QFETCH(bool, ordinaire);
+    if (::geteuid() != 0)
+        QSKIP("needs root: only root can give a file or a folder to another group");
+
+    QTemporaryDir dossier;
+    const QByteArray nomDossier = QFile::encodeName(dossier.path());
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (scene == "ouvert") {
+        QVERIFY(::chmod(nom.constData(), 0666) == 0);
+    } else if (scene == "groupe") {
+        QVERIFY(::chown(nom.constData(), ::geteuid(), k_compteAdministrateur) == 0);
+        QVERIFY(::chmod(nom.constData(), 0664) == 0);
+    } else if (scene == "setgid") {
+        QVERIFY(::chown(nomDossier.constData(), ::geteuid(), k_compteAdministrateur) == 0);
+        QVERIFY(::chmod(nomDossier.constData(), 02775) == 0);
+        QVERIFY(::chown(nom.constData(), ::geteuid(), 0) == 0);
+        QVERIFY(::chmod(nom.constData(), 0644) == 0);
+    } else if (scene == "liste") {
+        QVERIFY(poserListe(chemin, "u::rw-,u:4242:rw-,u:4243:---,g::r--,m::rw-,o::r--"));
+    } else {
+        QVERIFY(poserListe(dossier.path(), "u::rwx,u:4243:rwx,g::r-x,m::rwx,o::r-x", ACL_TYPE_DEFAULT));
+        QVERIFY(::chmod(nom.constData(), 0644) == 0);
+    }
+    const Attributs avant = attributs(chemin);
+    const mode_t masque = ::umask(022);
+    QString erreur;
+    {
+        std::optional<DroitsOrdinaires> droits;
+        if (ordinaire) {
+            droits.emplace();
+            QVERIFY(droits->actifs());
+        }
+        erreur = erreurEcriture(chemin, k_nouveau);
+    }
+    ::umask(masque);
+    QCOMPARE(erreur, QString());
+    QCOMPARE(contenu(chemin), k_nouveau);
+    QCOMPARE(attributs(chemin), avant);
+    QCOMPARE(tout(dossier.path()), QStringList{"param.ini"});
+}
+
+void TestFichiers::reecritureEnPlaceSousVerrou_data()
+{
+    QTest::addColumn<bool>("rendu");
+    // Another save holds the file, then lets it go: this one waits, then writes.
+    QTest::newRow("verrou rendu") << true;
+    // One that never lets it go: the save gives up in time, the file untouched.
+    QTest::newRow("verrou garde") << false;
+}
+
+void TestFichiers::reecritureEnPlaceSousVerrou()
+{
+    QFETCH(bool, rendu);
+
+    // A folder that takes no new file: the file is rewritten where it is.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
+    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    int verrou = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(verrou >= 0);
+    const auto lacher = qScopeGuard([&] {
+        if (verrou >= 0)
+            ::close(verrou);
+    });
+    QVERIFY(::flock(verrou, LOCK_EX) == 0);
+    int tube[2];
+    QVERIFY(::pipe2(tube, O_CLOEXEC) == 0);
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        // The lock belongs to the parent's descriptor, which the child shares.
+        ::close(verrou);
+        ::close(tube[0]);
+        DroitsOrdinaires droits;
+        if (!droits.actifs())
+            ::_exit(4);
+        s_disque.verrouRefuse = tube[1];
+        try {
+            ::ecrireFichierAtomique(chemin, k_nouveau);
+        } catch (const ErreurExecution &erreur) {
+            ::_exit(erreur.message() == QStringLiteral("Fichier momentanément indisponible") ? 3 : 6);
+        }
+        ::_exit(2);
+    }
+    ::close(tube[1]);
+    // The save found the lock taken: until it is let go, nothing is written.
+    pollfd attente{tube[0], POLLIN, 0};
+    const bool refuse = ::poll(&attente, 1, 30000) == 1 && (attente.revents & POLLIN);
+    char signe = 0;
+    const bool lu = refuse && ::read(tube[0], &signe, 1) == 1;
+    ::close(tube[0]);
+    const QByteArray pendant = contenu(chemin);
+    if (rendu) {
+        ::close(verrou);
+        verrou = -1;
+    }
+    const FinEnfant fin = attendreEnfant(enfant);
+    QVERIFY2(fin.termine, qPrintable(fin.message));
+    QVERIFY2(lu, "the save never met the lock");
+    QCOMPARE(pendant, k_ancien);
+    QCOMPARE(codeDeSortie(fin), rendu ? 2 : 3);
+    QCOMPARE(contenu(chemin), rendu ? k_nouveau : k_ancien);
+}
+
+void TestFichiers::reecritureEnPlaceSynchronisationEchouee()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, k_ancien));
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
+    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    QString erreur;
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        const DisqueRendu rendu;
+        s_disque.fsyncEchoue = true;
+        erreur = erreurEcriture(chemin, k_nouveau);
+    }
+    // The disk did not say the content is kept: the teacher is told.
+    QCOMPARE(erreur, QStringLiteral("Erreur matérielle de lecture ou d'écriture"));
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

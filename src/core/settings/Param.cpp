@@ -45,16 +45,19 @@ bool pasUnFichier(const QString &chemin)
 }
 
 // Settings that are there but cannot be read (another account's, a loop of
-// links): the lesson goes on with its defaults, and says so.
+// links), or that are not read (behind another account's link): the lesson
+// goes on with its defaults, and says so.
 ErreurExecution reglagesIllisibles(const QString &chemin, const ErreurExecution &cause)
 {
     QString pourquoi = cause.message();
     if (!pourquoi.isEmpty())
         pourquoi[0] = pourquoi[0].toLower();
-    return ErreurExecution(ErreurExecution::Nature::EntreeSortie,
-                           QStringLiteral("Le fichier des réglages « %1 » ne peut pas être lu (%2) : "
-                                          "la leçon utilise ses réglages par défaut")
-                               .arg(nomDansMessage(chemin), pourquoi),
+    const QString modele = cause.code() == CodeLienNonSuivi
+                               ? QStringLiteral("Le fichier des réglages « %1 » n'a pas été lu (%2) : "
+                                                "la leçon utilise ses réglages par défaut")
+                               : QStringLiteral("Le fichier des réglages « %1 » ne peut pas être lu (%2) : "
+                                                "la leçon utilise ses réglages par défaut");
+    return ErreurExecution(ErreurExecution::Nature::EntreeSortie, modele.arg(nomDansMessage(chemin), pourquoi),
                            cause.code());
 }
 
@@ -111,10 +114,15 @@ void LireParam(const QString &repertoire, qint32 &x, qint32 &y, qint32 &ligne3, 
     const QString chemin = cheminParam(repertoire);
     ContenuFichier contenu;
     try {
-        contenu = lireFichierBorne(chemin, OctetsParamMax);
+        contenu = lireFichierBorne(chemin, OctetsParamMax, Liens::DeCeCompteOuDuDossier);
     } catch (const ErreurExecution &erreur) {
-        // Only a file that is not there is made. One that is there but cannot
-        // be read may be another account's: never replaced, nor written at all.
+        // Only a file that is not there is made (a link is something there).
+        // One that is there but cannot be read may be another account's:
+        // never replaced, nor written at all.
+        if (erreur.code() == CodeLienNonSuivi) {
+            qCWarning(lcParam) << "settings behind another account's link, the defaults are used:" << chemin;
+            throw reglagesIllisibles(chemin, erreur);
+        }
         if (pasUnFichier(chemin))
             throw;
         if (erreur.code() != ErreurExecution::CodeFichierIntrouvable) {
@@ -123,7 +131,7 @@ void LireParam(const QString &repertoire, qint32 &x, qint32 &y, qint32 &ligne3, 
         }
         qCInfo(lcParam) << "creating the settings file with its defaults:" << chemin;
         ecrireFichierAtomique(chemin, contenuParam(0, 0, 32768, 255, k_ligne5));
-        contenu = lireFichierBorne(chemin, OctetsParamMax);
+        contenu = lireFichierBorne(chemin, OctetsParamMax, Liens::DeCeCompteOuDuDossier);
     }
     try {
         convertirParam(contenu, x, y, ligne3, ligne4, ligne5);

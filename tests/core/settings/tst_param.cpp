@@ -95,8 +95,12 @@ private slots:
     void lireIllisibleNeRemplacePas_data();
     void lireIllisibleNeRemplacePas();
     void ecrireFichierEnLectureSeule();
-    void ecrireFichierDUnAutreCompte_data();
-    void ecrireFichierDUnAutreCompte();
+    void ecrireSansLeDroitDEcrire_data();
+    void ecrireSansLeDroitDEcrire();
+    void dossierDuProfesseur_data();
+    void dossierDuProfesseur();
+    void liensSelonLeurAuteur_data();
+    void liensSelonLeurAuteur();
     void ecrireInterrompuGardeLAncienFichier();
     void creationInterrompueNeLaissePasDeFichier();
     void ecrireRefuseCeQueLaLectureRefuse_data();
@@ -288,9 +292,7 @@ void TestParam::lireQuandLeRepertoireEstUnFichier()
     const QString faux = dossier.filePath("pas-un-dossier");
     QVERIFY(ecrire(faux, "x"));
     Valeurs lues;
-    QCOMPARE(lire(faux, lues), QStringLiteral("Le fichier des réglages « pas-un-dossier/param.ini » ne peut pas "
-                                              "être lu (un élément du chemin n'est pas un dossier) : la leçon "
-                                              "utilise ses réglages par défaut"));
+    QCOMPARE(lire(faux, lues), messageReglagesIllisibles(faux, QStringLiteral("un élément du chemin n'est pas un dossier")));
     QCOMPARE(lues.liste(), Valeurs().liste());
     QCOMPARE(contenu(faux), QByteArray("x"));
 }
@@ -359,9 +361,7 @@ void TestParam::lireIllisibleNeRemplacePas()
         erreur = lire(dossier.path(), lues);
     }
     // Said in words, naming the file; the values are the caller's defaults.
-    QCOMPARE(erreur, QStringLiteral("Le fichier des réglages « %1/param.ini » ne peut pas être lu (%2) : "
-                                    "la leçon utilise ses réglages par défaut")
-                         .arg(QDir(dossier.path()).dirName(), cause));
+    QCOMPARE(erreur, messageReglagesIllisibles(dossier.path(), cause));
     QCOMPARE(lues.liste(), Valeurs().liste());
     // Nothing written: neither replaced nor created beside it.
     QCOMPARE(etatFichier(chemin), avant);
@@ -382,34 +382,45 @@ void TestParam::ecrireFichierEnLectureSeule()
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"param.ini"});
 }
 
-void TestParam::ecrireFichierDUnAutreCompte_data()
+void TestParam::ecrireSansLeDroitDEcrire_data()
 {
     QTest::addColumn<bool>("ordinaire");
+    QTest::addColumn<bool>("sien");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("erreur");
     // A pupil's "valider" over the teacher's file, which the pupil may only read.
-    QTest::newRow("compte ordinaire") << true << 0644 << QStringLiteral("Accès au fichier refusé");
+    QTest::newRow("compte ordinaire") << true << false << 0644 << QStringLiteral("Accès au fichier refusé");
     // The administrator may write it: saved, and the file stays the teacher's.
-    QTest::newRow("administrateur") << false << 0644 << QString();
+    QTest::newRow("administrateur") << false << false << 0644 << QString();
     // The teacher opened the file up to the pupils: saved, and it stays the
     // teacher's, who could not write it any more if it became the pupil's.
-    QTest::newRow("compte ordinaire, fichier ouvert") << true << 0666 << QString();
+    QTest::newRow("compte ordinaire, fichier ouvert") << true << false << 0666 << QString();
+    // The account's own file, that its group may write but not itself: a new
+    // file would keep its owner, so only the check of the right itself refuses.
+    QTest::newRow("son propre fichier, ferme a lui seul") << true << true << 0464
+                                                          << QStringLiteral("Accès au fichier refusé");
 }
 
-void TestParam::ecrireFichierDUnAutreCompte()
+void TestParam::ecrireSansLeDroitDEcrire()
 {
     QFETCH(bool, ordinaire);
+    QFETCH(bool, sien);
     QFETCH(int, mode);
     QFETCH(QString, erreur);
     if (::geteuid() != 0)
-        QSKIP("only root can give a file to another account");
+        QSKIP("needs root: only root can give the file and its folder to other accounts");
 
+    // The folder is the administrator's, open to the test's group.
     QTemporaryDir dossier;
-    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0775) == 0);
+    QVERIFY(dossierDeLAdministrateur(dossier.path()));
     const QString chemin = dossier.filePath("param.ini");
     const QByteArray duMaitre("7\r\n9\r\n32768\r\n255\r\n16777215\r\n");
     QVERIFY(ecrire(chemin, duMaitre));
-    QVERIFY(donnerAUnAutreCompte(chemin, mode_t(mode)));
+    const uid_t proprietaire = sien ? ::geteuid() : k_autreCompte;
+    if (sien)
+        QVERIFY(::chmod(QFile::encodeName(chemin).constData(), mode_t(mode)) == 0);
+    else
+        QVERIFY(donnerAUnAutreCompte(chemin, mode_t(mode)));
 
     QString obtenue;
     {
@@ -423,9 +434,131 @@ void TestParam::ecrireFichierDUnAutreCompte()
     QCOMPARE(obtenue, erreur);
     const QByteArray attendu =
         erreur.isEmpty() ? QByteArray("22\r\n34\r\n14145495\r\n255\r\n16777215\r\n") : duMaitre;
-    QCOMPARE(etatFichier(chemin), (EtatFichier{attendu, k_autreCompte, S_IFREG | mode_t(mode)}));
+    QCOMPARE(etatFichier(chemin), (EtatFichier{attendu, proprietaire, S_IFREG | mode_t(mode)}));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"param.ini"});
+}
+
+void TestParam::dossierDuProfesseur_data()
+{
+    QTest::addColumn<int>("mode");
+    // Left by a pupil's first start in the teacher's folder open to all.
+    QTest::newRow("fichier d'un eleve") << 0644;
+    QTest::newRow("fichier d'un eleve, ferme a tous") << 0444;
+}
+
+void TestParam::dossierDuProfesseur()
+{
+    QFETCH(int, mode);
+    if (::geteuid() != 0)
+        QSKIP("needs root: only root can give a file to another account");
+
+    // The teacher could remove the pupil's file from her own folder: her
+    // save replaces it, and the new file is hers.
+    QTemporaryDir dossier;
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0777) == 0);
+    const QString chemin = dossier.filePath("param.ini");
+    QVERIFY(ecrire(chemin, "300\r\n300\r\n255\r\n0\r\n16777215\r\n"));
+    QVERIFY(donnerAUnAutreCompte(chemin, mode_t(mode)));
+    QString erreur;
+    const mode_t masque = ::umask(022);
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        erreur = ecrireParam(dossier.path(), 22, 34, 14145495, 255);
+    }
+    ::umask(masque);
+    QCOMPARE(erreur, QString());
+    QCOMPARE(etatFichier(chemin), (EtatFichier{"22\r\n34\r\n14145495\r\n255\r\n16777215\r\n", ::geteuid(),
+                                               S_IFREG | 0644}));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"param.ini"});
+}
+
+void TestParam::liensSelonLeurAuteur_data()
+{
+    // What sits at "param.ini" in the program folder (open to all): a link
+    // made by this account, by the folder's owner or by someone else, to the
+    // settings or (a pupil's) to any file of the teacher, or to nothing yet.
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("suivi");
+    QTest::newRow("lien d'un autre compte vers un fichier") << "autre" << false;
+    QTest::newRow("lien d'un autre compte vers rien") << "autre-pendant" << false;
+    QTest::newRow("lien de ce compte vers le lien d'un autre") << "chaine" << false;
+    QTest::newRow("lien de ce compte") << "sien" << true;
+    QTest::newRow("lien de ce compte vers rien") << "sien-pendant" << true;
+    QTest::newRow("lien du proprietaire du dossier") << "dossier" << true;
+}
+
+void TestParam::liensSelonLeurAuteur()
+{
+    QFETCH(QString, scene);
+    QFETCH(bool, suivi);
+    if (::geteuid() != 0)
+        QSKIP("needs root: only root can give a link to another account");
+
+    QTemporaryDir racine;
+    QVERIFY(QDir(racine.path()).mkdir("programme") && QDir(racine.path()).mkdir("ailleurs"));
+    const QString programme = racine.filePath("programme");
+    const QString chemin = programme + "/param.ini";
+    for (const QString &d : {programme, racine.filePath("ailleurs")})
+        QVERIFY(::chmod(QFile::encodeName(d).constData(), 0777) == 0);
+    // The teacher's own file, closed to everyone else.
+    const QString notes = racine.filePath("ailleurs/notes.txt");
+    QVERIFY(ecrire(notes, "secret\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0600) == 0);
+    const QString reglages = racine.filePath("ailleurs/reglages.ini");
+    const auto lienDe = [](const QString &cible, const QString &lien, uid_t auteur) {
+        return QFile::link(cible, lien) && ::lchown(QFile::encodeName(lien).constData(), auteur, auteur) == 0;
+    };
+    const bool pendant = scene.endsWith("-pendant");
+    if (!pendant)
+        QVERIFY(ecrire(reglages, "7\r\n9\r\n32768\r\n255\r\n16777215\r\n"));
+    if (scene.startsWith("autre")) {
+        QVERIFY(lienDe(pendant ? reglages : notes, chemin, k_autreCompte));
+    } else if (scene == "chaine") {
+        QVERIFY(lienDe(notes, racine.filePath("ailleurs/lien"), k_autreCompte));
+        QVERIFY(lienDe(racine.filePath("ailleurs/lien"), chemin, ::geteuid()));
+    } else if (scene == "dossier") {
+        QVERIFY(::chown(QFile::encodeName(programme).constData(), k_autreCompte, k_autreCompte) == 0);
+        QVERIFY(lienDe(reglages, chemin, k_autreCompte));
+    } else {
+        QVERIFY(lienDe("../ailleurs/reglages.ini", chemin, ::geteuid()));
+    }
+    const auto tout = [&] {
+        QStringList noms;
+        for (const QString &d : {programme, racine.filePath("ailleurs")})
+            for (const QString &nom : QDir(d).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                        | QDir::NoDotAndDotDot))
+                noms << nom + ' ' + toString(etatFichier(d + '/' + nom));
+        return noms;
+    };
+    const QStringList avant = tout();
+
+    Valeurs lues;
+    QString lecture, ecriture;
+    {
+        DroitsOrdinaires droits;
+        QVERIFY(droits.actifs());
+        lecture = lire(programme, lues);
+        ecriture = ecrireParam(programme, 22, 34, 14145495, 255);
+    }
+    if (!suivi) {
+        // Neither read nor written through: the defaults stay with the caller.
+        QCOMPARE(lecture, messageReglagesNonLus(programme));
+        QCOMPARE(lues.liste(), Valeurs().liste());
+        QCOMPARE(ecriture, QStringLiteral("Lien posé par un autre compte, non suivi"));
+        QCOMPARE(tout(), avant);
+        QCOMPARE(contenu(notes), QByteArray("secret\r\n"));
+        return;
+    }
+    // Followed, to a file made at the link's end when there was none yet.
+    QCOMPARE(lecture, QString());
+    QCOMPARE(lues.liste(), pendant ? (QList<qint32>{0, 0, 32768, 255, 16777215}) : (QList<qint32>{7, 9, 32768, 255, 16777215}));
+    QCOMPARE(ecriture, QString());
+    QVERIFY(QFileInfo(chemin).isSymLink());
+    QCOMPARE(contenu(reglages), QByteArray("22\r\n34\r\n14145495\r\n255\r\n16777215\r\n"));
+    QCOMPARE(contenu(notes), QByteArray("secret\r\n"));
 }
 
 void TestParam::ecrireInterrompuGardeLAncienFichier()
