@@ -323,7 +323,7 @@ QStringList lireLignesBornees(const QString &chemin)
 QString messageTroncature(const QString &chemin)
 {
     return QStringLiteral("Le fichier « %1 » est trop long pour la leçon : seul son début est lu "
-                          "(%2 lignes de %3 caractères au plus)")
+                          "(%2 lignes de %3 caractères au plus).")
         .arg(nomDansMessage(chemin))
         .arg(Bornes::lignes)
         .arg(Bornes::caracteres);

@@ -235,6 +235,7 @@ private slots:
     void reecritureEnPlaceSousVerrou_data();
     void reecritureEnPlaceSousVerrou();
     void reecritureEnPlaceSynchronisationEchouee();
+    void messageTroncatureFinitParUnPoint();
 };
 
 void TestFichiers::decoderWindows1252_data()
@@ -779,6 +780,13 @@ void TestFichiers::reecritureEnPlaceSynchronisationEchouee()
     }
     // The disk did not say the content is kept: the teacher is told.
     QCOMPARE(erreur, QStringLiteral("Erreur matérielle de lecture ou d'écriture"));
+}
+
+void TestFichiers::messageTroncatureFinitParUnPoint()
+{
+    QCOMPARE(messageBoiteErreur(messageTroncature("/lecon/textes/16 mots N1.txt")),
+             QStringLiteral("Le fichier « textes/16 mots N1.txt » est trop long pour la leçon : seul son début est "
+                            "lu (999 lignes de 500 caractères au plus)."));
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)
