@@ -10,10 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <acl/libacl.h>
 #include <climits>
+#include <cstdarg>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/acl.h>
@@ -44,6 +47,10 @@ struct DisqueEssai
     int appels = 0;
     QStringList *nomsEcrits = nullptr; // the name of each file written to
     bool fsyncEchoue = false;          // the flush fails, as a disk that fails does
+    // Run once, just before the code under test opens this file by its
+    // name: what another account does between a check and an opening.
+    QByteArray ouvertureGuettee;
+    std::function<void()> avantOuverture;
     int verrouRefuse = -1;             // written a byte once a lock is refused, then forgotten
 };
 DisqueEssai s_disque;
@@ -191,6 +198,20 @@ extern "C" int fsync(int fd)
     return int(::syscall(SYS_fsync, fd));
 }
 
+extern "C" int open(const char *chemin, int drapeaux, ...)
+{
+    mode_t mode = 0;
+    if (drapeaux & (O_CREAT | O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, drapeaux);
+        mode = mode_t(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if (s_disque.avantOuverture && s_disque.ouvertureGuettee == chemin)
+        std::exchange(s_disque.avantOuverture, {})();
+    return int(::syscall(SYS_openat, AT_FDCWD, chemin, drapeaux, mode));
+}
+
 // Tells the test that the code under test found a lock taken (and so waits).
 extern "C" int flock(int fd, int operation)
 {
@@ -236,6 +257,7 @@ private slots:
     void reecritureEnPlaceSousVerrou();
     void reecritureEnPlaceSynchronisationEchouee();
     void messageTroncatureFinitParUnPoint();
+    void lienGlisseApresLaVerification();
 };
 
 void TestFichiers::decoderWindows1252_data()
@@ -787,6 +809,51 @@ void TestFichiers::messageTroncatureFinitParUnPoint()
     QCOMPARE(messageBoiteErreur(messageTroncature("/lecon/textes/16 mots N1.txt")),
              QStringLiteral("Le fichier « textes/16 mots N1.txt » est trop long pour la leçon : seul son début est "
                             "lu (999 lignes de 500 caractères au plus)."));
+}
+
+void TestFichiers::lienGlisseApresLaVerification()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root: only root can give a link to another account");
+    // The teacher's folder, open to all: once the settings have been found to
+    // be a file of hers, a pupil puts his link to another of her files there.
+    QTemporaryDir dossier;
+    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0777) == 0);
+    const QString chemin = dossier.filePath("param.ini");
+    const QString notes = dossier.filePath("notes.txt");
+    QVERIFY(ecrire(notes, "secret\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0600) == 0);
+    for (const bool lecture : {true, false}) {
+        QVERIFY(ecrire(chemin, k_ancien));
+        const QByteArray lien = QFile::encodeName(dossier.filePath("lien"));
+        QVERIFY(QFile::link("notes.txt", QFile::decodeName(lien)));
+        QVERIFY(::lchown(lien.constData(), k_autreCompte, k_autreCompte) == 0);
+        const DisqueRendu rendu;
+        bool glisse = false;
+        s_disque.ouvertureGuettee = QFile::encodeName(chemin);
+        s_disque.avantOuverture = [&] {
+            glisse = ::rename(lien.constData(), s_disque.ouvertureGuettee.constData()) == 0;
+        };
+        QString erreur;
+        {
+            DroitsOrdinaires droits;
+            QVERIFY(droits.actifs());
+            try {
+                if (lecture)
+                    erreur = QString::fromLatin1(lireFichierBorne(chemin, Bornes::octets, Liens::DeCeCompteOuDuDossier)
+                                                     .octets.toPercentEncoding());
+                else
+                    ::ecrireFichierAtomique(chemin, k_nouveau);
+            } catch (const ErreurExecution &e) {
+                erreur = e.message();
+            }
+        }
+        QVERIFY2(glisse, lecture ? "read: the link was never put in place" : "save: the link was never put in place");
+        QCOMPARE(erreur, QStringLiteral("Lien posé par un autre compte, non suivi"));
+        QCOMPARE(contenu(notes), QByteArray("secret\r\n"));
+        QVERIFY(QFileInfo(chemin).isSymLink());
+        QVERIFY(QFile::remove(chemin));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)
