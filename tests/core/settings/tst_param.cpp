@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -335,7 +336,7 @@ void TestParam::lireIllisibleNeRemplacePas()
     QFETCH(QString, quoi);
     QFETCH(QString, cause);
     if (::geteuid() != 0 && quoi != "boucle")
-        QSKIP("only root can give a file to another account");
+        QSKIP("needs root: only root can give a file to another account");
 
     // The program folder is the administrator's, open to the pupils' group.
     QTemporaryDir dossier;
@@ -529,8 +530,10 @@ void TestParam::liensSelonLeurAuteur()
         QStringList noms;
         for (const QString &d : {programme, racine.filePath("ailleurs")})
             for (const QString &nom : QDir(d).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
-                                                        | QDir::NoDotAndDotDot))
-                noms << nom + ' ' + toString(etatFichier(d + '/' + nom));
+                                                        | QDir::NoDotAndDotDot)) {
+                const std::unique_ptr<char[]> etat(toString(etatFichier(d + '/' + nom)));
+                noms << nom + ' ' + QString::fromUtf8(etat.get());
+            }
         return noms;
     };
     const QStringList avant = tout();
