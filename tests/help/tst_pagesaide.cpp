@@ -354,6 +354,8 @@ private slots:
     void entete_data();
     void entete();
     void bulles();
+    void visagesDeLaDicteeClavier_data();
+    void visagesDeLaDicteeClavier();
     void flechesEnRougeJusquAuControle();
     void bullesLisiblesEtEntieres();
     void bullesALaPlusGrandeTailleQuiTient();
@@ -471,11 +473,52 @@ void TestPagesAide::bulles()
     auto *capture = aideMots->findChild<QLabel *>(QStringLiteral("Image2"));
     QCOMPARE(capture->geometry(), QRect(146, 33, 700, 502));
     QCOMPARE(imageAffichee(capture).size(), QSize(700, 502));
+}
 
-    // The keyboard word dictation's help carries the two faces.
-    auto *clavier = Registre::fenetre(QStringLiteral("TFAIDEPageDicteeMotsClavier"));
-    QCOMPARE(clavier->findChild<QLabel *>(QStringLiteral("ImagePerdue"))->geometry(), QRect(477, 146, 100, 100));
-    QCOMPARE(imageAffichee(clavier->findChild<QLabel *>(QStringLiteral("imageGagnee"))).size(), QSize(103, 101));
+void TestPagesAide::visagesDeLaDicteeClavier_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("boite");
+    QTest::newRow("sad") << "ImagePerdue" << QRect(477, 146, 100, 100);
+    QTest::newRow("laughing") << "imageGagnee" << QRect(630, 143, 103, 101);
+}
+
+// The keyboard word dictation's help shows the very faces the pupils see
+// after a validation, each in its box, round as on the dictation page.
+void TestPagesAide::visagesDeLaDicteeClavier()
+{
+    QFETCH(QString, nom);
+    QFETCH(QRect, boite);
+    demarrer();
+    auto *aide = Registre::fenetre(QStringLiteral("TFAIDEPageDicteeMotsClavier"));
+    auto *dictee = Registre::fenetre(QStringLiteral("TFDicteeM"));
+    QVERIFY(aide && dictee);
+    auto *surAide = aide->findChild<QLabel *>(nom);
+    auto *surDictee = dictee->findChild<QLabel *>(nom);
+    QVERIFY(surAide && surDictee);
+    QCOMPARE(surAide->geometry(), boite);
+    const QImage vu = imageAffichee(surDictee).toImage();
+    QVERIFY(!vu.isNull());
+    QCOMPARE(imageAffichee(surAide).toImage(), vu);
+
+    // Drawn alone, without the page under it: the face's round outline
+    // spans as many columns as rows, centred across the box.
+    QImage rendu(boite.size(), QImage::Format_ARGB32_Premultiplied);
+    rendu.fill(Qt::transparent);
+    surAide->render(&rendu, QPoint(), QRegion(), QWidget::RenderFlags());
+    int gauche = rendu.width(), droite = -1, haut = rendu.height(), bas = -1;
+    for (int y = 0; y < rendu.height(); ++y)
+        for (int x = 0; x < rendu.width(); ++x)
+            if (qAlpha(rendu.pixel(x, y)) > 128) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+    const QString etendue = QStringLiteral("columns %1 to %2, rows %3 to %4").arg(gauche).arg(droite).arg(haut).arg(bas);
+    QVERIFY2(droite > gauche && bas > haut, qPrintable(etendue));
+    QVERIFY2(qAbs((droite - gauche) - (bas - haut)) <= 1, qPrintable(etendue));
+    QVERIFY2(qAbs(gauche - (boite.width() - 1 - droite)) <= 1, qPrintable(etendue));
 }
 
 void TestPagesAide::flechesEnRougeJusquAuControle()
