@@ -4,8 +4,11 @@
 //
 // Writes resources/dictation/*.png and resources/dictation.qrc, which puts
 // them under ":/images/dictation/": the first dictation's sentence in French
-// school handwriting, the ruled paper of the handwritten dictation, the two
-// faces of the correction, the loudspeaker and the tick. Everything is drawn
+// school handwriting, the ruled paper of the handwritten dictation, the
+// loudspeaker and the tick. The two faces of the correction go to
+// resources/visages/ and resources/visages.qrc (":/images/visages/"), which
+// the shell carries: the keyboard dictation's help shows them too, and the
+// help may not reach into the dictation's resources. Everything is drawn
 // from code, with no randomness and no dates, so that two runs give the same
 // files. Needs the French school cursive font (package fonts-ecolier-court).
 
@@ -43,7 +46,7 @@ const QColor kJaune(0xff, 0xd8, 0x2a);
 const QColor kJauneOmbre(0xf0, 0xa8, 0x10);
 
 QString racine;
-QStringList ecrits; // paths relative to resources/, for the .qrc
+QStringList ecrits; // paths relative to resources/, for the .qrc files
 
 using Dessin = std::function<void(QPainter &)>;
 
@@ -53,9 +56,10 @@ void echouer(const QString &message)
     std::exit(1);
 }
 
-void enregistrer(const QImage &im, const QString &nom)
+// `dossier`: under resources/, and the name of its .qrc.
+void enregistrer(const QImage &im, const QString &nom, const QString &dossier = QStringLiteral("dictation"))
 {
-    const QString relatif = QStringLiteral("dictation/") + nom;
+    const QString relatif = dossier + QLatin1Char('/') + nom;
     const QString chemin = racine + QStringLiteral("/resources/") + relatif;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     if (!im.save(chemin, "PNG"))
@@ -63,17 +67,20 @@ void enregistrer(const QImage &im, const QString &nom)
     ecrits << relatif;
 }
 
-void ecrireQrc()
+// The pictures written under resources/<dossier>/, listed in <dossier>.qrc.
+void ecrireQrc(const QString &dossier)
 {
     ecrits.sort();
-    QFile f(racine + QStringLiteral("/resources/dictation.qrc"));
+    const QString nom = dossier + QStringLiteral(".qrc");
+    QFile f(racine + QStringLiteral("/resources/") + nom);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        echouer(QStringLiteral("écriture impossible de dictation.qrc"));
+        echouer(QStringLiteral("écriture impossible de ") + nom);
     QTextStream o(&f);
-    // Under ":/images/dictation/", where the page layouts look for pictures.
+    // Under ":/images/<dossier>/", where the page layouts look for pictures.
     o << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/images\">\n";
     for (const QString &e : std::as_const(ecrits))
-        o << "    <file alias=\"" << e << "\">" << e << "</file>\n";
+        if (e.startsWith(dossier + QLatin1Char('/')))
+            o << "    <file alias=\"" << e << "\">" << e << "</file>\n";
     o << "</qresource>\n</RCC>\n";
 }
 
@@ -86,7 +93,7 @@ QPen stylo(QColor c, qreal largeur)
 }
 
 // A transparent picture drawn with antialiasing, saved as straight ARGB.
-void dessiner(const QString &nom, int l, int h, const Dessin &d)
+void dessiner(const QString &nom, int l, int h, const Dessin &d, const QString &dossier = QStringLiteral("dictation"))
 {
     QImage im(l, h, QImage::Format_ARGB32_Premultiplied);
     im.fill(Qt::transparent);
@@ -94,7 +101,7 @@ void dessiner(const QString &nom, int l, int h, const Dessin &d)
     p.setRenderHint(QPainter::Antialiasing, true);
     d(p);
     p.end();
-    enregistrer(im.convertToFormat(QImage::Format_ARGB32), nom);
+    enregistrer(im.convertToFormat(QImage::Format_ARGB32), nom, dossier);
 }
 
 // The first dictation's sentence on one line in joined-up school handwriting,
@@ -200,7 +207,7 @@ void visage(const QString &nom, bool rieur)
             p.setBrush(QColor(0x7c, 0xc4, 0xff));
             p.drawPath(larme);
         }
-    });
+    }, QStringLiteral("visages"));
 }
 
 // The loudspeaker of the listening buttons, 32 x 32.
@@ -256,9 +263,10 @@ int main(int argc, char **argv)
     visage(QStringLiteral("perdu.png"), false);
     hautParleur();
     coche();
-    ecrireQrc();
+    ecrireQrc(QStringLiteral("dictation"));
+    ecrireQrc(QStringLiteral("visages"));
 
-    std::printf("%lld fichiers écrits dans %s/resources/dictation\n",
+    std::printf("%lld fichiers écrits dans %s/resources/dictation et visages\n",
                 static_cast<long long>(ecrits.size()), qPrintable(racine));
     return 0;
 }

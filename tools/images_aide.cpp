@@ -1,8 +1,7 @@
-// Draws the pictures of the credits screen and of the help pages' overlays:
-//
-//   resources/aide/credits/*.png   title picture and the eleven illustrations
-//   resources/aide/visages/*.png   the two feedback faces of the keyboard
-//                                  word dictation's help
+// Draws the pictures of the credits screen into resources/aide/credits/: the
+// title picture and the eleven illustrations. (The faces that the keyboard
+// word dictation's help shows are the dictation's own, from
+// generer_images_dictees.)
 //
 // Called from generer_images (genererImagesAide). Everything is drawn from
 // code, without randomness, so two runs give the same files. The title uses
@@ -409,35 +408,6 @@ void citron(QPainter &p, qreal l, qreal h)
     }
 }
 
-// ---------------------------------------------------------------- faces
-
-void visage(const QString &nom, int l, int h, bool content)
-{
-    image8Bits(nom, l, h, [l, h, content](QPainter &p) {
-        const QRectF tete(4, 4, l - 8, h - 8);
-        QRadialGradient g(tete.center() - QPointF(12, 14), l * 0.6);
-        g.setColorAt(0, content ? QColor(0xff, 0xf0, 0x80) : QColor(0xc8, 0xdc, 0xff));
-        g.setColorAt(1, content ? QColor(0xf4, 0xb8, 0x10) : QColor(0x6a, 0x90, 0xd8));
-        p.setPen(trait(QColor(0x40, 0x34, 0x20), 2.4));
-        p.setBrush(g);
-        p.drawEllipse(tete);
-        const qreal cx = tete.center().x(), cy = tete.center().y();
-        oeil(p, QPointF(cx - l * 0.16, cy - h * 0.1), l * 0.06);
-        oeil(p, QPointF(cx + l * 0.16, cy - h * 0.1), l * 0.06);
-        p.setPen(trait(QColor(0x40, 0x20, 0x10), 3));
-        if (content) {
-            p.setBrush(QColor(0xa0, 0x20, 0x20));
-            p.drawChord(QRectF(cx - l * 0.26, cy - h * 0.1, l * 0.52, h * 0.42), 180 * 16, 180 * 16);
-        } else {
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(cx - l * 0.2, cy + h * 0.14, l * 0.4, h * 0.3), 20 * 16, 140 * 16);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x60, 0xa8, 0xf0));
-            p.drawEllipse(QPointF(cx - l * 0.2, cy + h * 0.06), 3, 5);
-        }
-    });
-}
-
 } // namespace
 
 void genererImagesAide(const QString &racine)
@@ -464,7 +434,4 @@ void genererImagesAide(const QString &racine)
     for (const auto &i : illustrations)
         image8Bits(QStringLiteral("credits/%1.png").arg(QLatin1String(i.nom)), i.l, i.h,
                    [&i](QPainter &p) { i.dessin(p, i.l, i.h); });
-
-    visage(QStringLiteral("visages/triste.png"), 100, 100, false);
-    visage(QStringLiteral("visages/rire.png"), 103, 101, true);
 }

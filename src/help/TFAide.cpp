@@ -91,7 +91,7 @@ TFAide::TFAide(Services &services, const LigneAide &ligne)
     QWidget *interieur = PanneauBordure::interieurDe(PanelPage);
     for (const LigneAide::Image &i : ligne.images) {
         auto *l = new ImageDifferee(i.ressource, interieur);
-        l->setScaledContents(false);
+        l->garderProportions();
         l->setObjectName(i.nom);
         l->setGeometry(i.boite);
     }

@@ -324,11 +324,13 @@ std::vector<LigneAide> construire()
                  }});
 
     t.front().retourDansBarre = true;
+    // The faces the pupils see after a validation, from the shell's
+    // resources, where the dictation pages take them too.
     for (LigneAide &l : t)
         if (l.classe == QLatin1String("TFAIDEPageDicteeMotsClavier"))
-            l.images = {{QStringLiteral("ImagePerdue"), QStringLiteral(":/images/aide/visages/triste.png"),
+            l.images = {{QStringLiteral("ImagePerdue"), QStringLiteral(":/images/visages/perdu.png"),
                          QRect(477, 146, 100, 100)},
-                        {QStringLiteral("imageGagnee"), QStringLiteral(":/images/aide/visages/rire.png"),
+                        {QStringLiteral("imageGagnee"), QStringLiteral(":/images/visages/gagne.png"),
                          QRect(630, 143, 103, 101)}};
 
     // Who opens each help page; the road to the window it explains, and the

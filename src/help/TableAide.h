@@ -49,7 +49,8 @@ enum class StyleFleches {
 // What a row adds to its content: set after the content, by class name.
 struct ComplementAide
 {
-    // Pictures laid over the screenshot (the dictation's two faces).
+    // Pictures laid over the screenshot (the dictation's two faces), each
+    // kept in proportion inside its box.
     struct Image
     {
         QString nom;

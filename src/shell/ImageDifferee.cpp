@@ -2,6 +2,7 @@
 
 #include "core/Images.h"
 
+#include <QPainter>
 #include <QPixmap>
 
 #include <utility>
@@ -35,5 +36,15 @@ void ImageDifferee::showEvent(QShowEvent *event)
 void ImageDifferee::paintEvent(QPaintEvent *event)
 {
     charger();
-    QLabel::paintEvent(event);
+    if (!m_proportions || pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect zone = contentsRect();
+    QRect cible(QPoint(0, 0), pixmap().size().scaled(zone.size(), Qt::KeepAspectRatio));
+    cible.moveCenter(zone.center());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(cible, pixmap());
 }

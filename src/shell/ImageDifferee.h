@@ -18,6 +18,9 @@ public:
     // Decodes the picture now (for a page that reads it before showing it).
     // A picture the page set itself in the meantime is kept.
     void charger();
+    // Scaled to fit the control in proportion, centred, rather than stretched
+    // to it: a picture shown in a box of another shape.
+    void garderProportions() { m_proportions = true; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -26,4 +29,5 @@ protected:
 
 private:
     QString m_chemin;
+    bool m_proportions = false;
 };

@@ -354,6 +354,8 @@ private slots:
     void entete_data();
     void entete();
     void bulles();
+    void visagesDeLaDicteeClavier_data();
+    void visagesDeLaDicteeClavier();
     void flechesEnRougeJusquAuControle();
     void bullesLisiblesEtEntieres();
     void bullesALaPlusGrandeTailleQuiTient();
@@ -364,6 +366,7 @@ private slots:
     void flechesVisiblesDeBoutEnBout();
     void flechesFaceAuxAutresControles();
     void flechesCoudeesAAngleDroit();
+    void teteDeFlecheCoudeeSurSonDernierTroncon();
     void aideDeChaqueOuvreur_data();
     void aideDeChaqueOuvreur();
     void boutonAideOuvreEtRevient();
@@ -470,11 +473,52 @@ void TestPagesAide::bulles()
     auto *capture = aideMots->findChild<QLabel *>(QStringLiteral("Image2"));
     QCOMPARE(capture->geometry(), QRect(146, 33, 700, 502));
     QCOMPARE(imageAffichee(capture).size(), QSize(700, 502));
+}
 
-    // The keyboard word dictation's help carries the two faces.
-    auto *clavier = Registre::fenetre(QStringLiteral("TFAIDEPageDicteeMotsClavier"));
-    QCOMPARE(clavier->findChild<QLabel *>(QStringLiteral("ImagePerdue"))->geometry(), QRect(477, 146, 100, 100));
-    QCOMPARE(imageAffichee(clavier->findChild<QLabel *>(QStringLiteral("imageGagnee"))).size(), QSize(103, 101));
+void TestPagesAide::visagesDeLaDicteeClavier_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("boite");
+    QTest::newRow("sad") << "ImagePerdue" << QRect(477, 146, 100, 100);
+    QTest::newRow("laughing") << "imageGagnee" << QRect(630, 143, 103, 101);
+}
+
+// The keyboard word dictation's help shows the very faces the pupils see
+// after a validation, each in its box, round as on the dictation page.
+void TestPagesAide::visagesDeLaDicteeClavier()
+{
+    QFETCH(QString, nom);
+    QFETCH(QRect, boite);
+    demarrer();
+    auto *aide = Registre::fenetre(QStringLiteral("TFAIDEPageDicteeMotsClavier"));
+    auto *dictee = Registre::fenetre(QStringLiteral("TFDicteeM"));
+    QVERIFY(aide && dictee);
+    auto *surAide = aide->findChild<QLabel *>(nom);
+    auto *surDictee = dictee->findChild<QLabel *>(nom);
+    QVERIFY(surAide && surDictee);
+    QCOMPARE(surAide->geometry(), boite);
+    const QImage vu = imageAffichee(surDictee).toImage();
+    QVERIFY(!vu.isNull());
+    QCOMPARE(imageAffichee(surAide).toImage(), vu);
+
+    // Drawn alone, without the page under it: the face's round outline
+    // spans as many columns as rows, centred across the box.
+    QImage rendu(boite.size(), QImage::Format_ARGB32_Premultiplied);
+    rendu.fill(Qt::transparent);
+    surAide->render(&rendu, QPoint(), QRegion(), QWidget::RenderFlags());
+    int gauche = rendu.width(), droite = -1, haut = rendu.height(), bas = -1;
+    for (int y = 0; y < rendu.height(); ++y)
+        for (int x = 0; x < rendu.width(); ++x)
+            if (qAlpha(rendu.pixel(x, y)) > 128) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+    const QString etendue = QStringLiteral("columns %1 to %2, rows %3 to %4").arg(gauche).arg(droite).arg(haut).arg(bas);
+    QVERIFY2(droite > gauche && bas > haut, qPrintable(etendue));
+    QVERIFY2(qAbs((droite - gauche) - (bas - haut)) <= 1, qPrintable(etendue));
+    QVERIFY2(qAbs(gauche - (boite.width() - 1 - droite)) <= 1, qPrintable(etendue));
 }
 
 void TestPagesAide::flechesEnRougeJusquAuControle()
@@ -953,6 +997,52 @@ void TestPagesAide::flechesCoudeesAAngleDroit()
     }
     // At least the letter-writing help's speed arrow, round " tracé en continu".
     QVERIFY(coudees >= 1);
+}
+
+// Seen on the screen, not from the routine that draws it: the main page's
+// help, the arrow to the minimise button. It leaves its callout (45, 572,
+// 187 x 40) at 232, 592, turns at 308, 592 and runs up toward the button's
+// centre, 54, 674 of the main page: 308, 516 on the help (269 + 54 x 700 /
+// 980, 31 + 674 x 504 / 700, rounded). The button's bottom edge, 694, comes
+// to 31 + 694 x 0.72 = 530.68, so the tip is at 308, 532.68 and the head runs
+// 10 pixels down from it, 4 either side. Along the chord from 232, 592 it
+// would lean 52 degrees to the lower left.
+void TestPagesAide::teteDeFlecheCoudeeSurSonDernierTroncon()
+{
+    demarrer();
+    auto *page = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPagePrincipale")));
+    page->resize(1000, 720);
+    for (auto *d : page->findChildren<ImageDifferee *>())
+        d->charger();
+    const QImage avec = page->PanelPage->grab().toImage();
+    page->calque()->hide();
+    const QImage sans = page->PanelPage->grab().toImage();
+    page->calque()->show();
+    const QPoint decalage = page->calque()->mapTo(page->PanelPage, QPoint(0, 0));
+    const auto change = [&](QPoint p) {
+        const QColor a(avec.pixel(p + decalage)), b(sans.pixel(p + decalage));
+        return std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())}) >= 60;
+    };
+    const auto rouge = [&](QPoint p) {
+        const QColor c(avec.pixel(p + decalage));
+        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    // 7.3 pixels below the tip the head spans 2.9 pixels either side of the
+    // line; 13 below it, only the line is left.
+    QVERIFY(rouge({306, 540}) && rouge({309, 540}));
+    QVERIFY(!change({304, 546}) && !change({311, 546}));
+    // All that the arrows change within 12 pixels of the tip lies on the
+    // strip of the last part, from the tip down.
+    const QPointF pointe(308, 532.68);
+    QStringList dehors;
+    for (int y = 520; y <= 545; ++y)
+        for (int x = 296; x <= 320; ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            if (QLineF(centre, pointe).length() <= 12 && change({x, y})
+                && (qAbs(centre.x() - pointe.x()) > 5 || centre.y() < pointe.y() - 1.5))
+                dehors << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    QVERIFY2(dehors.isEmpty(), qPrintable(QStringLiteral("drawn off the last part at ") + dehors.join(u' ')));
 }
 
 void TestPagesAide::aideDeChaqueOuvreur_data()
