@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -15,8 +14,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <list>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "lecon.instance")
@@ -42,20 +44,67 @@ bool dossierSur(const QByteArray &chemin)
     return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid() && (etat.st_mode & 077) == 0;
 }
 
+// A folder that no other account may change: one that could would let it
+// put its own folder, or a link, in place of ours.
+bool dossierFerme(const QByteArray &chemin, bool lien, bool administrateur)
+{
+    struct stat etat {};
+    if ((lien ? ::stat(chemin.constData(), &etat) : ::lstat(chemin.constData(), &etat)) != 0)
+        return false;
+    const bool proprietaire = etat.st_uid == ::geteuid() || (administrateur && etat.st_uid == 0);
+    return S_ISDIR(etat.st_mode) && proprietaire && (etat.st_mode & 022) == 0;
+}
+
+// The account's own folder for the guard in its home's cache folder, made
+// when missing; empty when its home or cache folder is not closed to others.
+// The home comes from the account's number: HOME may name another one.
+QByteArray dossierDuCompte()
+{
+    QByteArray accueil;
+    {
+        struct passwd compte {};
+        struct passwd *trouve = nullptr;
+        QByteArray tampon(16384, '\0');
+        if (::getpwuid_r(::geteuid(), &compte, tampon.data(), size_t(tampon.size()), &trouve) == 0 && trouve
+            && compte.pw_dir)
+            accueil = compte.pw_dir;
+    }
+    // The home may be reached through a link, and be the administrator's
+    // with a cache folder made in it for the account; the folders in it are
+    // taken only as they are, never through a link.
+    if (!accueil.startsWith('/') || !dossierFerme(accueil, true, true))
+        return {};
+    const QByteArray cache = accueil + "/.cache";
+    if (::mkdir(cache.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    if (!dossierFerme(cache, false, false))
+        return {};
+    const QByteArray prive = cache + "/lecon";
+    if (::mkdir(prive.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    if (!dossierSur(prive)) {
+        qCWarning(lcInstance) << "the folder" << prive << "is not private to this account";
+        return {};
+    }
+    return prive;
+}
+
 // Starts of this account look at the lock's and the socket's names, clear
 // what is stale there and set up their own one at a time, under a lock on
-// their private folder. One kept waiting too long goes on without it.
+// the place's folder. Another start holds it only while it does the same,
+// a few seconds at most; a start waits for its turn, never going on without
+// it, or two could take two places.
 class TourDuDossier
 {
 public:
     explicit TourDuDossier(const QString &dossier)
         : m_fd(::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
     {
-        if (m_fd < 0)
+        if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
             return;
-        const QDeadlineTimer limite(attenteMs);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && !limite.hasExpired())
-            QThread::msleep(10);
+        qCInfo(lcInstance) << "another start is setting up at" << dossier << ": this one waits for its turn";
+        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
     }
     ~TourDuDossier() { rendre(); }
     TourDuDossier(const TourDuDossier &) = delete;
@@ -73,42 +122,44 @@ private:
 };
 } // namespace
 
-QString InstanceUnique::dossierPrive()
+QStringList InstanceUnique::dossiersPrives()
 {
-    const uint compte = ::geteuid();
-    // The account's runtime folder, found from its identity first, so that a
-    // start with another environment still meets the running copy.
-    for (const QByteArray &candidat :
-         {QByteArray("/run/user/") + QByteArray::number(compte), qgetenv("XDG_RUNTIME_DIR")}) {
-        if (dossierSur(candidat))
-            return QFile::decodeName(candidat);
-    }
-    // Else a folder of its own under the temporary folder, made private.
-    const QByteArray racine = QFileInfo(QDir::tempPath()).isDir() ? QFile::encodeName(QDir::tempPath())
-                                                                  : QByteArray("/tmp");
-    const QByteArray prive = racine + "/lecon-" + QByteArray::number(compte);
-    if (::mkdir(prive.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    if (!dossierSur(prive)) {
-        qCWarning(lcInstance) << "the folder" << prive << "is not private to this account";
-        return {};
-    }
-    return QFile::decodeName(prive);
+    QStringList dossiers;
+    // The runtime folder, which the system makes at login, private.
+    const QByteArray execution = QByteArray("/run/user/") + QByteArray::number(::geteuid());
+    if (dossierSur(execution))
+        dossiers.append(QFile::decodeName(execution));
+    if (const QByteArray prive = dossierDuCompte(); !prive.isEmpty())
+        dossiers.append(QFile::decodeName(prive));
+    return dossiers;
 }
 
 InstanceUnique::InstanceUnique(const QString &cheminProgramme, QObject *parent)
-    : QObject(parent), m_dossier(dossierPrive()), m_reponseMs(reponseMs)
+    : QObject(parent), m_reponseMs(reponseMs)
 {
     QFileInfo info(cheminProgramme);
     const QString chemin = (info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()).toLower();
     // The account by its real number: a variable such as USER may be empty
-    // or differ between two starts of the same account.
+    // or differ between two starts of the same account. The machine too: a
+    // home, and so its cache folder, may be shared between machines, where
+    // a copy on one cannot be reached from another.
+    char machine[256] = {};
+    ::gethostname(machine, sizeof machine - 1);
     const QByteArray empreinte =
-        QCryptographicHash::hash(QByteArray::number(::geteuid()) + '\n' + chemin.toUtf8(),
+        QCryptographicHash::hash(QByteArray::number(::geteuid()) + '\n' + chemin.toUtf8() + '\n' + machine,
                                  QCryptographicHash::Sha1)
             .toHex()
             .left(16);
     m_nom = QStringLiteral("lecon-") + QString::fromLatin1(empreinte);
+    // A place whose socket's path does not fit in a socket's address could
+    // hold the lock but never be reached.
+    for (const QString &dossier : dossiersPrives()) {
+        if (QFile::encodeName(dossier + u'/' + m_nom).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+            m_dossiers.append(dossier);
+        else
+            qCWarning(lcInstance) << "the path of" << dossier << "is too long for the single-instance socket";
+    }
+    m_dossier = m_dossiers.value(0);
 }
 
 InstanceUnique::~InstanceUnique()
@@ -137,23 +188,54 @@ QString InstanceUnique::cheminVerrou() const
 
 bool InstanceUnique::confierAInstanceExistante(const QStringList &arguments)
 {
-    if (m_dossier.isEmpty()) {
+    if (m_dossiers.isEmpty()) {
         qCWarning(lcInstance) << "no private folder for the single-instance guard: this copy runs unguarded";
         return false;
     }
-    TourDuDossier tour(m_dossier);
-    const Verrou verrou = prendreVerrou();
-    // A copy may listen without holding the lock: it could take none, or its
-    // file was replaced under it. A start hands over to it all the same, and
-    // looks before listening itself, under the folder's lock, so that of two
-    // such starts the later one finds the earlier.
-    if (verrou != Verrou::Occupe && !copieALEcoute()) {
-        if (verrou == Verrou::Impossible)
-            qCWarning(lcInstance) << "no instance lock at" << cheminVerrou() << ": this copy runs unguarded";
-        ecouter();
+    // Each place is looked at under its folder's lock, taken in the same
+    // order by every start and held until this start listens or hands over:
+    // of two starts, the later one finds the earlier wherever it runs.
+    std::list<TourDuDossier> tours;
+    QString prise;
+    bool trouvee = false;
+    for (const QString &dossier : std::as_const(m_dossiers)) {
+        tours.emplace_back(dossier);
+        m_dossier = dossier;
+        if (!prise.isEmpty()) {
+            // A copy may run here, started while the places before could
+            // not serve: it is only looked for, nothing here is changed.
+            if ((trouvee = verrouTenu() || copieALEcoute()))
+                break;
+            continue;
+        }
+        const Verrou verrou = prendreVerrou();
+        // A copy may listen without holding the lock: it could take none, or
+        // its file was replaced under it. A start hands over to it all the
+        // same, and looks before listening itself, so that of two such starts
+        // the later one finds the earlier.
+        if ((trouvee = verrou == Verrou::Occupe || copieALEcoute()))
+            break;
+        if (ecouter()) {
+            if (verrou == Verrou::Impossible)
+                qCWarning(lcInstance) << "no instance lock at" << cheminVerrou() << ": this copy runs unguarded";
+            prise = dossier;
+        } else if (verrou == Verrou::Pris) {
+            qCWarning(lcInstance) << "cannot listen at" << cheminServeur() << ":" << m_serveur->errorString()
+                                  << "- later starts will end without raising this copy";
+            prise = dossier;
+        } else {
+            qCWarning(lcInstance) << "neither the instance lock nor the socket can be made in" << dossier
+                                  << "- trying the next place";
+        }
+    }
+    if (!trouvee) {
+        if (prise.isEmpty())
+            qCWarning(lcInstance) << "no place for the single-instance guard: this copy runs unguarded";
+        m_dossier = prise.isEmpty() ? m_dossiers.first() : prise;
         return false;
     }
-    tour.rendre();
+    renoncer();
+    tours.clear();
     if (!envoyer(arguments))
         direInjoignable();
     return true;
@@ -247,6 +329,20 @@ std::optional<InstanceUnique::Verrou> InstanceUnique::degagerVerrou(int numero)
     return Verrou::Impossible;
 }
 
+bool InstanceUnique::verrouTenu() const
+{
+    // Opened only to try the lock: nothing is made, cleared or written.
+    const int fd = ::open(QFile::encodeName(cheminVerrou()).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat etat {};
+    const bool tenu = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) != 0
+                      && errno == EWOULDBLOCK;
+    ::close(fd);
+    return tenu;
+}
+
 bool InstanceUnique::copieALEcoute() const
 {
     QLocalSocket socket;
@@ -254,17 +350,30 @@ bool InstanceUnique::copieALEcoute() const
     return socket.waitForConnected(attenteMs);
 }
 
-void InstanceUnique::ecouter()
+bool InstanceUnique::ecouter()
 {
     // No copy listens (just looked, under the folder's lock): whatever sits
     // at the socket's place is left over from a copy that crashed.
     QLocalServer::removeServer(cheminServeur());
+    delete m_serveur;
     m_serveur = new QLocalServer(this);
     m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::accueillir);
-    if (!m_serveur->listen(cheminServeur()))
-        qCWarning(lcInstance) << "cannot listen at" << cheminServeur() << ":" << m_serveur->errorString()
-                              << "- later starts will end without raising this copy";
+    return m_serveur->listen(cheminServeur());
+}
+
+void InstanceUnique::renoncer()
+{
+    // Taken in a place before a running copy was found in a later one: given
+    // back as a copy that ends normally would.
+    if (m_serveur)
+        m_serveur->close();
+    if (m_verrou >= 0) {
+        if (::ftruncate(m_verrou, 0) != 0)
+            qCInfo(lcInstance) << "the instance lock could not be emptied:" << qt_error_string(errno);
+        ::close(m_verrou);
+        m_verrou = -1;
+    }
 }
 
 bool InstanceUnique::envoyer(const QStringList &arguments)

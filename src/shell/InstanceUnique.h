@@ -14,7 +14,11 @@ class QLocalServer;
 //
 // The running copy holds a lock on a file for its whole life; the lock, not
 // the socket, decides who runs, so a socket that cannot be made never lets two
-// copies run. Both live in the account's private runtime folder. The system
+// copies run. Both live in a place of the account's own: its runtime folder,
+// else (none, or neither the lock nor the socket can be made there) a folder
+// in its home's cache folder. Every start looks for a running copy in each
+// place before it takes the first one that serves, so all of them agree even
+// when what serves changes between two starts. The system
 // drops the lock when its process ends, however it ends: a lock file that no
 // process holds (empty after a start killed at once, damaged, naming a process
 // long gone) is stale and taken over, and whatever else sits at its name (a
@@ -38,13 +42,17 @@ public:
     // and says so in the log.
     bool confierAInstanceExistante(const QStringList &arguments);
 
-    // The account's private folder for the lock and the socket: its runtime
-    // folder, else a folder of its own under the system's temporary folder.
-    // Empty when neither exists nor can be made safely.
-    static QString dossierPrive();
+    // The places for the lock and the socket, in the order in which a start
+    // tries them: the account's runtime folder, then a folder of its own in
+    // its home's cache folder, made on the way. Only those that are the
+    // account's alone, found from its user number and never from the
+    // environment, so that every start of the account finds the same ones.
+    static QStringList dossiersPrives();
 
     QString nomServeur() const { return m_nom; }
-    // Full paths of the socket and of the lock (empty without a private folder).
+    // Full paths of the socket and of the lock (empty without a private
+    // folder): in the first place before the guard runs, then in the place
+    // that it took or handed over to.
     QString cheminServeur() const;
     QString cheminVerrou() const;
 
@@ -57,17 +65,21 @@ signals:
 
 private:
     enum class Verrou { Pris, Occupe, Impossible };
+    // In the current place.
     Verrou prendreVerrou();
     // Nothing when what sat at the lock's name was cleared (try again).
     std::optional<Verrou> degagerVerrou(int numero);
+    bool verrouTenu() const;
     bool copieALEcoute() const;
+    bool ecouter();
+    void renoncer();
     bool envoyer(const QStringList &arguments);
     void direInjoignable();
-    void ecouter();
     void accueillir();
 
     QString m_nom;
-    QString m_dossier;
+    QStringList m_dossiers;
+    QString m_dossier; // the current place
     int m_verrou = -1; // the locked file, for the whole run
     int m_reponseMs;
     QLocalServer *m_serveur = nullptr;

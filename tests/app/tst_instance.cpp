@@ -10,13 +10,18 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
+#include <optional>
 
 #include "CopieProgramme.h"
 #include "DroitsOrdinaires.h"
+#include "FichiersEssai.h"
 #include "shell/BoiteErreur.h"
 #include "shell/InstanceUnique.h"
 
@@ -35,6 +40,46 @@ constexpr const char *k_relaye = "a later start handed over";
         const bool atteint_ = (attente);                                                                               \
         QVERIFY2(atteint_, journal(copie));                                                                            \
     } while (false)
+
+// Why the tests that play with the places of the guard skip.
+constexpr const char *k_sansIsolement =
+    "only root can give this test its own /tmp, /run/user and cache folder, which it must empty or spoil";
+
+// The account's cache folder, from its number as the guard finds it.
+QString dossierCache()
+{
+    const passwd *compte = ::getpwuid(::geteuid());
+    return compte ? QFile::decodeName(compte->pw_dir) + QStringLiteral("/.cache") : QString();
+}
+
+// Where the guard goes when the runtime folder cannot serve.
+QString dossierDuCompte()
+{
+    return dossierCache() + QStringLiteral("/lecon");
+}
+
+QString dossierExecution()
+{
+    return QStringLiteral("/run/user/%1").arg(::geteuid());
+}
+
+// The test and the copies it starts get a /tmp, a /run/user and a cache
+// folder of their own, empty (root only): what they put there stays out of
+// the machine's, and the runtime folder is there or not as each test wants.
+bool isoler()
+{
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const std::pair<QString, const char *> points[] = {
+        {QStringLiteral("/tmp"), "mode=1777"}, {QStringLiteral("/run/user"), "mode=755"}, {dossierCache(), "mode=700"}};
+    for (const auto &[point, options] : points) {
+        if (point.isEmpty() || !QDir().mkpath(point)
+            || ::mount("tmpfs", QFile::encodeName(point).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
+            return false;
+    }
+    return true;
+}
 
 QStringList g_journalInstance;
 void retenirJournal(QtMsgType, const QMessageLogContext &contexte, const QString &message)
@@ -60,6 +105,8 @@ private slots:
     void socketPrisParUnDossier();
     void demarragesSimultanes_data();
     void demarragesSimultanes();
+    void attendSonTourSansEcouter_data();
+    void attendSonTourSansEcouter();
     void sansDossierPriveTourneEtLeDit();
     void verrouPerimeRepris_data();
     void verrouPerimeRepris();
@@ -93,7 +140,9 @@ private:
 
     QDeadlineTimer m_fin;
     bool m_droitsOrdinaires = false;
-    QTemporaryDir m_dossier;
+    bool m_isole = false;
+    // Made once the test has its own /tmp.
+    std::optional<QTemporaryDir> m_dossier;
     std::vector<std::unique_ptr<QProcess>> m_processus;
     QHash<QProcess *, QByteArray> m_journaux;
 };
@@ -103,6 +152,9 @@ void TestInstance::initTestCase()
     QVERIFY(QFile::exists(QStringLiteral(LECON_EXE)));
     m_fin.setRemainingTime(k_tempsDuTestMs);
     m_droitsOrdinaires = copiesAuxDroitsOrdinaires();
+    m_isole = isoler();
+    m_dossier.emplace();
+    QVERIFY(m_dossier->isValid());
 }
 
 const char *TestInstance::journal(QProcess *p)
@@ -116,7 +168,7 @@ const char *TestInstance::journal(QProcess *p)
 
 QString TestInstance::copierProgramme(const QString &sousDossier)
 {
-    return ::copierProgramme(QStringLiteral(LECON_EXE), m_dossier.filePath(sousDossier));
+    return ::copierProgramme(QStringLiteral(LECON_EXE), m_dossier->filePath(sousDossier));
 }
 
 QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QString> &variables)
@@ -126,8 +178,13 @@ QProcess *TestInstance::lancer(const QString &programme, const QHash<QString, QS
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // What the copy did: its guard, and its first paint once past it.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lecon.demarrage.debug=true"));
-    for (auto it = variables.begin(); it != variables.end(); ++it)
-        env.insert(it.key(), it.value());
+    // A null value takes the variable away.
+    for (auto it = variables.begin(); it != variables.end(); ++it) {
+        if (it.value().isNull())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
     p->setProcessEnvironment(env);
     p->setProgram(programme);
     p->setArguments({QStringLiteral("un argument")});
@@ -236,6 +293,8 @@ void TestInstance::environnementSansEffet_data()
     QTest::newRow("USER autre") << "USER" << "a" << "b";
     QTest::newRow("TMPDIR manquant") << "TMPDIR" << "/nulle/part" << "/nulle/part";
     QTest::newRow("TMPDIR manquant puis absent") << "TMPDIR" << "/nulle/part" << "";
+    // A runtime folder of its own named to the first start only.
+    QTest::newRow("XDG_RUNTIME_DIR prive puis absent") << "XDG_RUNTIME_DIR" << "<prive>" << QString();
 }
 
 void TestInstance::environnementSansEffet()
@@ -243,6 +302,11 @@ void TestInstance::environnementSansEffet()
     QFETCH(QString, variable);
     QFETCH(QString, premiere);
     QFETCH(QString, seconde);
+    QTemporaryDir prive;
+    if (premiere == "<prive>") {
+        premiere = prive.path();
+        QVERIFY(QFile::setPermissions(premiere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
     const QString programme = copierProgramme(QStringLiteral("env"));
     QProcess *p1 = lancer(programme, {{variable, premiere}});
     VERIFIER_ATTENTE(attendreServeur(programme), p1);
@@ -276,26 +340,55 @@ void TestInstance::socketPrisParUnDossier()
 void TestInstance::demarragesSimultanes_data()
 {
     // With the lock, or with a folder that keeps every start from taking it:
-    // then the socket alone decides, and still lets one copy run.
-    QTest::addColumn<bool>("verrouBloque");
-    QTest::newRow("verrou libre") << false;
-    QTest::newRow("dossier plein a la place du verrou") << true;
+    // then the socket alone decides, and still lets one copy run. Or with a
+    // runtime folder that cannot serve at all, or none: then the guard
+    // moves to a place of the account's own, the same for every start.
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("verrou libre") << "libre";
+    QTest::newRow("dossier plein a la place du verrou") << "verrou bloque";
+    QTest::newRow("dossiers pleins aux places du verrou et du socket") << "tout bloque";
+    QTest::newRow("XDG_RUNTIME_DIR du compte en 0500, sans /run/user") << "execution 0500";
+    QTest::newRow("sans dossier d'execution, lecon-<uid> pris par un autre compte") << "temporaire pris";
 }
 
 void TestInstance::demarragesSimultanes()
 {
-    QFETCH(bool, verrouBloque);
+    QFETCH(QString, scene);
+    const bool sceneIsolee = scene != "libre" && scene != "verrou bloque";
+    if (sceneIsolee && !m_isole)
+        QSKIP(k_sansIsolement);
+    if (sceneIsolee && !m_droitsOrdinaires)
+        QSKIP("root cannot start its copies without overriding the rights of files here");
+    // No runtime folder unless the scene makes one, whatever the session has.
+    QHash<QString, QString> variables{{QStringLiteral("XDG_RUNTIME_DIR"), QString()}};
+    QTemporaryDir execution;
     const QString programme = copierProgramme(QStringLiteral("foule"));
+    if (scene == "tout bloque")
+        QVERIFY(::mkdir(QFile::encodeName(dossierExecution()).constData(), 0700) == 0);
     const QString verrou = InstanceUnique(programme).cheminVerrou();
-    if (verrouBloque)
+    const QString socket = InstanceUnique(programme).cheminServeur();
+    if (scene == "verrou bloque" || scene == "tout bloque")
         QVERIFY(QDir().mkpath(verrou + QStringLiteral("/dedans")));
+    if (scene == "tout bloque") {
+        QVERIFY2(verrou.startsWith(dossierExecution() + u'/'), qPrintable(verrou));
+        QVERIFY(QDir().mkpath(socket + QStringLiteral("/dedans")));
+    } else if (scene == "execution 0500") {
+        QVERIFY(QFile::setPermissions(execution.path(), QFile::ReadOwner | QFile::ExeOwner));
+        variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution.path());
+    } else if (scene == "temporaire pris") {
+        const QString pris = QStringLiteral("/tmp/lecon-%1").arg(::geteuid());
+        QDir(pris).removeRecursively();
+        QVERIFY(QDir().mkdir(pris));
+        QVERIFY(donnerAUnAutreCompte(pris, 0700));
+        variables.insert(QStringLiteral("TMPDIR"), QString());
+    }
     const auto nettoyer = qScopeGuard([&] {
-        if (verrouBloque)
-            QDir(verrou).removeRecursively();
+        QDir(verrou).removeRecursively();
+        QDir(socket).removeRecursively();
     });
     QList<QProcess *> copies;
     for (int i = 0; i < 6; ++i)
-        copies.append(lancer(programme));
+        copies.append(lancer(programme, variables));
     const auto finies = [&] {
         return std::count_if(copies.begin(), copies.end(),
                              [](QProcess *p) { return p->state() == QProcess::NotRunning; });
@@ -312,23 +405,110 @@ void TestInstance::demarragesSimultanes()
             QCOMPARE(p->exitCode(), 0);
     }
     QCOMPARE(finies(), 5);
+    // Where the runtime folder could not serve, or there is none, it runs
+    // in the account's own folder.
+    if (sceneIsolee)
+        QVERIFY(QFileInfo::exists(dossierDuCompte() + u'/' + InstanceUnique(programme).nomServeur()));
+}
+
+void TestInstance::attendSonTourSansEcouter_data()
+{
+    // The place the copy waits for: its first, or the one in the cache
+    // folder once the runtime folder could not serve, whose turn it keeps.
+    QTest::addColumn<bool>("executionBloquee");
+    QTest::newRow("premier dossier") << false;
+    QTest::newRow("apres le dossier d'execution bloque") << true;
+}
+
+void TestInstance::attendSonTourSansEcouter()
+{
+    QFETCH(bool, executionBloquee);
+    if (executionBloquee && !m_isole)
+        QSKIP(k_sansIsolement);
+    // Starts set up their place one at a time, under a lock on its folder.
+    // Here the test holds it, as another start would: the copy waits, and
+    // neither takes the instance lock nor listens until it is given back.
+    const QString programme = copierProgramme(QStringLiteral("tour"));
+    const auto ouvrirTour = [](const QString &dossier) {
+        return ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    };
+    int execution = -1;
+    const auto rendreExecution = qScopeGuard([&] {
+        if (execution >= 0)
+            ::close(execution);
+    });
+    if (executionBloquee) {
+        QVERIFY(::mkdir(QFile::encodeName(dossierExecution()).constData(), 0700) == 0);
+        const InstanceUnique premiere(programme);
+        QVERIFY(QDir().mkpath(premiere.cheminVerrou() + QStringLiteral("/dedans")));
+        QVERIFY(QDir().mkpath(premiere.cheminServeur() + QStringLiteral("/dedans")));
+        execution = ouvrirTour(dossierExecution());
+        QVERIFY(execution >= 0);
+    }
+    const QString dossier =
+        executionBloquee ? dossierDuCompte() : QFileInfo(InstanceUnique(programme).cheminVerrou()).path();
+    const QString nom = dossier + u'/' + InstanceUnique(programme).nomServeur();
+    const QByteArray verrou = QFile::encodeName(nom + QStringLiteral(".lock"));
+    int tour = ouvrirTour(dossier);
+    QVERIFY(tour >= 0);
+    const auto rendre = qScopeGuard([&] {
+        if (tour >= 0)
+            ::close(tour);
+    });
+    QVERIFY(::flock(tour, LOCK_EX | LOCK_NB) == 0);
+    QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}});
+    VERIFIER_ATTENTE(attendreJournal(p, "waits for its turn"), p);
+    // Waiting, it keeps the turn of the place it could not take, or a start
+    // after it could take that one once it has become free.
+    if (executionBloquee)
+        QVERIFY2(::flock(execution, LOCK_EX | LOCK_NB) != 0, journal(p));
+    const auto ecoute = [&] {
+        QLocalSocket s;
+        s.connectToServer(nom);
+        return s.waitForConnected(100);
+    };
+    // A good while, in which a copy that went on without its turn would act.
+    QVERIFY2(!QTest::qWaitFor([&] { return ecoute() || QFile::exists(QFile::decodeName(verrou)); }, delai(3000)),
+             journal(p));
+    // The test plays a copy that got there first, then gives the turn back:
+    // the waiting copy finds it and hands over.
+    const int pris = ::open(verrou.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(pris >= 0);
+    const auto fermer = qScopeGuard([pris] { ::close(pris); });
+    QVERIFY2(::flock(pris, LOCK_EX | LOCK_NB) == 0, journal(p));
+    QLocalServer::removeServer(nom);
+    QLocalServer copie;
+    QVERIFY(copie.listen(nom));
+    ::close(tour);
+    tour = -1;
+    QVERIFY2(copie.waitForNewConnection(delai(15000)), journal(p));
+    QLocalSocket *connexion = copie.nextPendingConnection();
+    QVERIFY(connexion->bytesAvailable() > 0 || connexion->waitForReadyRead(delai(5000)));
+    QDataStream flux(connexion);
+    QStringList recus;
+    flux >> recus;
+    QCOMPARE(recus, QStringList{QStringLiteral("un argument")});
+    connexion->write("ok");
+    QVERIFY(connexion->waitForBytesWritten(delai(5000)));
+    VERIFIER_ATTENTE(attendreFin(p), p);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(!m_journaux[p].contains("first paint"), journal(p));
 }
 
 void TestInstance::sansDossierPriveTourneEtLeDit()
 {
-    if (QFileInfo(QStringLiteral("/run/user/%1").arg(::geteuid())).isDir())
-        QSKIP("this account has a runtime folder: the guard cannot be made to fail here");
-    // The runtime folder open to others, and the fallback's name taken by a file.
-    QTemporaryDir ouvert;
-    QFile::setPermissions(ouvert.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                             | QFile::ReadOther | QFile::ExeOther);
-    QTemporaryDir temporaire;
-    QFile bouchon(temporaire.filePath(QStringLiteral("lecon-%1").arg(::geteuid())));
+    if (!m_isole)
+        QSKIP(k_sansIsolement);
+    // No runtime folder, and the place of the guard's folder in the cache
+    // folder taken by a file.
+    const QString cache = dossierDuCompte();
+    QDir(cache).removeRecursively();
+    QFile bouchon(cache);
     QVERIFY(bouchon.open(QIODevice::WriteOnly));
     bouchon.close();
+    const auto nettoyer = qScopeGuard([&] { QFile::remove(cache); });
     const QString programme = copierProgramme(QStringLiteral("sansgarde"));
-    QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), ouvert.path()},
-                                     {QStringLiteral("TMPDIR"), temporaire.path()}});
+    QProcess *p = lancer(programme, {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}});
     VERIFIER_ATTENTE(attendreJournal(p, "runs unguarded"), p);
     // It goes on running unguarded: past the guard, its main page is shown.
     VERIFIER_ATTENTE(attendrePremierePage(p), p);
@@ -354,7 +534,7 @@ void TestInstance::verrouPerimeRepris()
     const QString programme = copierProgramme(QStringLiteral("perime"));
     const QString verrou = InstanceUnique(programme).cheminVerrou();
     QVERIFY(!verrou.isEmpty());
-    const QString ailleurs = m_dossier.filePath(QStringLiteral("ailleurs"));
+    const QString ailleurs = m_dossier->filePath(QStringLiteral("ailleurs"));
     QFile::remove(ailleurs);
     const auto ecrire = [](const QString &chemin, const QByteArray &octets) {
         QFile f(chemin);
@@ -445,7 +625,7 @@ void TestInstance::copieQuiPrendSansRepondreLeDitALEcran()
 {
     // A copy that holds the lock and takes the connection, but never answers
     // (hung once its windows were made). Played here by the test itself.
-    const QString programme = m_dossier.filePath(QStringLiteral("prend/lecon"));
+    const QString programme = m_dossier->filePath(QStringLiteral("prend/lecon"));
     InstanceUnique seconde(programme);
     const QByteArray verrou = QFile::encodeName(seconde.cheminVerrou());
     const auto nettoyer = qScopeGuard([&] { QFile::remove(seconde.cheminVerrou()); });
@@ -491,6 +671,8 @@ void TestInstance::verrouSansDroits()
 {
     QFETCH(bool, autreCompte);
     QFETCH(bool, copieEnMarche);
+    if (autreCompte && ::geteuid() != 0)
+        QSKIP("only root can give a file to another account");
     if (!m_droitsOrdinaires)
         QSKIP("root cannot start its copies without overriding the rights of files here");
     const QString programme = copierProgramme(QStringLiteral("sansdroits"));
@@ -540,7 +722,7 @@ void TestInstance::repriseDansLeJournal()
 {
     QFETCH(QString, avant);
     QFETCH(bool, repriseDite);
-    const QString programme = m_dossier.filePath(QStringLiteral("journal/lecon"));
+    const QString programme = m_dossier->filePath(QStringLiteral("journal/lecon"));
     const QString verrou = InstanceUnique(programme).cheminVerrou();
     QFile::remove(verrou);
     const auto nettoyer = qScopeGuard([&] { QFile::remove(verrou); });
@@ -572,13 +754,19 @@ void TestInstance::cleanup()
             p->kill();
             p->waitForFinished(5000);
         }
-        // A killed copy leaves its socket and lock in the private folder.
+        // A killed copy leaves its socket and lock where it ran.
         const InstanceUnique garde(p->program());
-        QFile::remove(garde.cheminServeur());
-        QFile::remove(garde.cheminVerrou());
+        for (const QString &dossier : {QFileInfo(garde.cheminVerrou()).path(), dossierDuCompte()}) {
+            QFile::remove(dossier + u'/' + garde.nomServeur());
+            QFile::remove(dossier + u'/' + garde.nomServeur() + QStringLiteral(".lock"));
+        }
     }
     m_processus.clear();
     m_journaux.clear();
+    if (m_isole) {
+        QDir(dossierExecution()).removeRecursively();
+        QDir(QStringLiteral("/tmp/lecon-%1").arg(::geteuid())).removeRecursively();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInstance)
