@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -88,7 +90,9 @@ struct Connexion
 
 // One connection to the display, given up at `limite`: a server may take a
 // connection and never answer, and libxcb would wait for ever. The attempt
-// then goes on alone, its connection closed when it ends.
+// then goes on alone, its connection closed when it ends. It runs on a
+// thread of its own that ignores SIGPIPE: libxcb writes to a server that may
+// already have dropped the connection, which would end the program.
 Connexion connecterAvant(const QByteArray &affichage, std::optional<Horloge::time_point> limite)
 {
     struct Essai
@@ -97,23 +101,26 @@ Connexion connecterAvant(const QByteArray &affichage, std::optional<Horloge::tim
         std::condition_variable fin;
         std::optional<bool> etablie;
     };
-    const auto connecter = [](const QByteArray &nom) {
-        xcb_connection_t *connexion = xcb_connect(nom.constData(), nullptr);
+    auto essai = std::make_shared<Essai>();
+    std::thread([essai, affichage] {
+        sigset_t tube;
+        sigemptyset(&tube);
+        sigaddset(&tube, SIGPIPE);
+        // Kept pending on this thread, and lost with it.
+        pthread_sigmask(SIG_BLOCK, &tube, nullptr);
+        xcb_connection_t *connexion = xcb_connect(affichage.constData(), nullptr);
         const bool etablie = xcb_connection_has_error(connexion) == 0;
         xcb_disconnect(connexion);
-        return etablie;
-    };
-    if (!limite)
-        return {connecter(affichage), {}};
-    auto essai = std::make_shared<Essai>();
-    std::thread([essai, affichage, connecter] {
-        const bool etablie = connecter(affichage);
         const std::lock_guard verrou(essai->verrou);
         essai->etablie = etablie;
         essai->fin.notify_one();
     }).detach();
     std::unique_lock verrou(essai->verrou);
-    essai->fin.wait_until(verrou, *limite, [&] { return essai->etablie.has_value(); });
+    const auto finie = [&] { return essai->etablie.has_value(); };
+    if (limite)
+        essai->fin.wait_until(verrou, *limite, finie);
+    else
+        essai->fin.wait(verrou, finie);
     return {essai->etablie.value_or(false), {}};
 }
 

@@ -419,7 +419,8 @@ private:
         mot(4, 0);
         mot(6, int(longueur / 4));
         reponse += m_raison.leftJustified(longueur, '\0');
-        [[maybe_unused]] const auto ecrit = ::write(client, reponse.constData(), size_t(reponse.size()));
+        // A client that has gone must not end the test.
+        [[maybe_unused]] const auto ecrit = ::send(client, reponse.constData(), size_t(reponse.size()), MSG_NOSIGNAL);
         ::close(client);
     }
 
