@@ -98,20 +98,6 @@ ErreurExecution ErreurExecution::disquePlein()
     return ErreurExecution(Nature::EntreeSortie, QStringLiteral("Disque plein"), CodeDisquePlein);
 }
 
-ErreurExecution ErreurExecution::entreeSortie(int code)
-{
-    switch (code) {
-    case CodeFichierIntrouvable:
-        return fichierIntrouvable();
-    case CodeAccesRefuse:
-        return accesRefuse();
-    case CodeDisquePlein:
-        return disquePlein();
-    default:
-        return ErreurExecution(Nature::EntreeSortie, k_motsGeneraux.toString(), code);
-    }
-}
-
 QString citationBornee(const QString &texte)
 {
     if (texte.size() <= ErreurExecution::CitationMax)
@@ -154,24 +140,4 @@ ErreurExecution erreurDepuisErrno(int numero)
     default:
         return ErreurExecution(ErreurExecution::Nature::EntreeSortie, motsPour(numero), numero);
     }
-}
-
-ErreurExecution erreurDepuisFichier(const QFileDevice &fichier, int numeroSysteme)
-{
-    if (numeroSysteme != 0)
-        return erreurDepuisErrno(numeroSysteme);
-    switch (fichier.error()) {
-    case QFileDevice::PermissionsError:
-        return ErreurExecution::accesRefuse();
-    case QFileDevice::OpenError:
-        // Something that exists but cannot be opened as a file (a folder, for
-        // instance) is refused, as on Windows.
-        if (QFileInfo::exists(fichier.fileName()))
-            return ErreurExecution::accesRefuse();
-        return ErreurExecution::fichierIntrouvable();
-    default:
-        break;
-    }
-    // No system number: the device's own error number is kept, not shown.
-    return ErreurExecution(ErreurExecution::Nature::EntreeSortie, k_motsGeneraux.toString(), int(fichier.error()));
 }

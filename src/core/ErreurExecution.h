@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileDevice>
 #include <QString>
 
 #include <stdexcept>
@@ -39,7 +38,6 @@ public:
     static ErreurExecution fichierIntrouvable();
     static ErreurExecution accesRefuse();
     static ErreurExecution disquePlein();
-    static ErreurExecution entreeSortie(int code);
     static ErreurExecution conversionEntier(const QString &texte);
 
 private:
@@ -64,7 +62,3 @@ QString messageBoiteErreur(const QString &message);
 // operation: the runtime's own message where it has one, else what went wrong
 // in words, never the number.
 ErreurExecution erreurDepuisErrno(int numero);
-
-// Same, for a failed QFile / QSaveFile; numeroSysteme is errno taken right
-// after the failure (0 when unknown, then the device's own error decides).
-ErreurExecution erreurDepuisFichier(const QFileDevice &fichier, int numeroSysteme);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -9,13 +10,23 @@
 #include "core/Polices.h"
 #include "core/TravailAvance.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -66,6 +77,10 @@ OptionsQt optionsQt(int argc, char *argv[])
     return options;
 }
 
+using Horloge = std::chrono::steady_clock;
+constexpr auto k_patienceAffichage = std::chrono::seconds(1);
+constexpr auto k_entreDeuxEssais = std::chrono::milliseconds(50);
+
 struct Connexion
 {
     bool etablie = false;
@@ -73,18 +88,52 @@ struct Connexion
     QByteArray refus;
 };
 
+// One connection to the display, given up at `limite`: a server may take a
+// connection and never answer, and libxcb would wait for ever. The attempt
+// then goes on alone, its connection closed when it ends. It runs on a
+// thread of its own that ignores SIGPIPE: libxcb writes to a server that may
+// already have dropped the connection, which would end the program.
+Connexion connecterAvant(const QByteArray &affichage, std::optional<Horloge::time_point> limite)
+{
+    struct Essai
+    {
+        std::mutex verrou;
+        std::condition_variable fin;
+        std::optional<bool> etablie;
+    };
+    auto essai = std::make_shared<Essai>();
+    std::thread([essai, affichage] {
+        sigset_t tube;
+        sigemptyset(&tube);
+        sigaddset(&tube, SIGPIPE);
+        // Kept pending on this thread, and lost with it.
+        pthread_sigmask(SIG_BLOCK, &tube, nullptr);
+        xcb_connection_t *connexion = xcb_connect(affichage.constData(), nullptr);
+        const bool etablie = xcb_connection_has_error(connexion) == 0;
+        xcb_disconnect(connexion);
+        const std::lock_guard verrou(essai->verrou);
+        essai->etablie = etablie;
+        essai->fin.notify_one();
+    }).detach();
+    std::unique_lock verrou(essai->verrou);
+    const auto finie = [&] { return essai->etablie.has_value(); };
+    if (limite)
+        essai->fin.wait_until(verrou, *limite, finie);
+    else
+        essai->fin.wait(verrou, finie);
+    return {essai->etablie.value_or(false), {}};
+}
+
 // libxcb writes a server's refusal straight to the error output: it is
 // caught on the way, to go into the one line. Nothing else runs yet that
 // could write there meanwhile.
-Connexion essayerAffichage(const QByteArray &affichage)
+Connexion essayerAffichage(const QByteArray &affichage, std::optional<Horloge::time_point> limite)
 {
     int tube[2] = {-1, -1};
     const int erreurs = ::dup(STDERR_FILENO);
     const bool detourne = erreurs >= 0 && ::pipe2(tube, O_CLOEXEC | O_NONBLOCK) == 0
                           && ::dup2(tube[1], STDERR_FILENO) >= 0;
-    xcb_connection_t *connexion = xcb_connect(affichage.constData(), nullptr);
-    Connexion resultat{xcb_connection_has_error(connexion) == 0, {}};
-    xcb_disconnect(connexion);
+    Connexion resultat = connecterAvant(affichage, limite);
     if (detourne) {
         ::dup2(erreurs, STDERR_FILENO);
         ::close(tube[1]);
@@ -105,36 +154,138 @@ Connexion essayerAffichage(const QByteArray &affichage)
     return resultat;
 }
 
+// A server that is up may still drop a connection unheard, or be slow to
+// answer it, as under a burst of starts: where a local display's socket is
+// there, tries go on for about a second. Elsewhere one try, waited for as Qt
+// would wait.
+Connexion joindreAffichage(const QByteArray &affichage)
+{
+    char *hote = nullptr;
+    int numero = 0;
+    bool socketLa = false;
+    if (xcb_parse_display(affichage.constData(), &hote, &numero, nullptr)) {
+        const QByteArray nomHote(hote);
+        socketLa = (nomHote.isEmpty() || nomHote == "unix")
+                   && ::access(("/tmp/.X11-unix/X" + QByteArray::number(numero)).constData(), F_OK) == 0;
+        std::free(hote);
+    }
+    if (!socketLa)
+        return essayerAffichage(affichage, std::nullopt);
+    const auto limite = Horloge::now() + k_patienceAffichage;
+    for (;;) {
+        const Connexion connexion = essayerAffichage(affichage, limite);
+        if (connexion.etablie || !connexion.refus.isEmpty() || Horloge::now() + k_entreDeuxEssais >= limite)
+            return connexion;
+        std::this_thread::sleep_for(k_entreDeuxEssais);
+    }
+}
+
+// Qt reaches Wayland only through its Wayland module, which a system may
+// lack (Debian ships it apart): it is looked for where Qt looks for its
+// platforms. Qt knows a module by what it declares, not by its file name;
+// those of Qt's Wayland modules all say "wayland".
+bool moduleWayland()
+{
+    QStringList dossiers;
+    if (const QString dossier = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !dossier.isEmpty())
+        dossiers.append(dossier);
+    for (const QString &dossier : qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
+        dossiers.append(dossier + QStringLiteral("/platforms"));
+    dossiers.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    for (const QString &dossier : std::as_const(dossiers))
+        if (!QDir(dossier).entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+// The compositor a Wayland client connects to, found as libwayland finds it:
+// WAYLAND_DISPLAY (wayland-0 when unset), in XDG_RUNTIME_DIR unless it is a
+// path. Nothing to look at when the client is handed its connection.
+bool compositeurJoignable(const QByteArray &nom)
+{
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return true;
+    const QByteArray chemin = nom.startsWith('/') ? nom : qgetenv("XDG_RUNTIME_DIR") + '/' + nom;
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (nom.isEmpty() || size_t(chemin.size()) >= sizeof adresse.sun_path)
+        return false;
+    std::memcpy(adresse.sun_path, chemin.constData(), size_t(chemin.size()));
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool jointe = prise >= 0 && ::connect(prise, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0;
+    if (prise >= 0)
+        ::close(prise);
+    return jointe;
+}
+
+// The platforms Qt will try, in its order, by name only, in lower case as Qt
+// compares them.
+QByteArrayList plateformesEssayees(const OptionsQt &options)
+{
+    QByteArray liste = options.plateforme;
+    if (liste.isEmpty())
+        liste = x11Prefere() ? QByteArray("xcb") : qgetenv("QT_QPA_PLATFORM");
+    if (liste.isEmpty()) {
+        // Qt's default is X11, after Wayland in a Wayland session.
+        liste = "xcb";
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+            liste.prepend("wayland;");
+    }
+    QByteArrayList plateformes;
+    for (const QByteArray &plateforme : liste.split(';'))
+        if (const QByteArray nom = plateforme.split(':').constFirst().toLower(); !plateformes.contains(nom))
+            plateformes.append(nom);
+    return plateformes;
+}
+
 } // namespace
 
 QByteArray affichageInjoignable(int argc, char *argv[])
 {
     const OptionsQt options = optionsQt(argc, argv);
-    QByteArray plateforme = options.plateforme;
-    if (plateforme.isEmpty())
-        plateforme = x11Prefere() ? QByteArray("xcb") : qgetenv("QT_QPA_PLATFORM");
-    if (plateforme.isEmpty()) {
-        // Qt's default is X11, unless the session is a Wayland one.
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+    // What is missing, platform by platform, and the reason an X server gave.
+    QByteArrayList constats;
+    QByteArray raison;
+    for (const QByteArray &plateforme : plateformesEssayees(options)) {
+        QByteArray constat;
+        if (plateforme == "xcb") {
+            const QByteArray affichage = options.affichage.isEmpty() ? qgetenv("DISPLAY") : options.affichage;
+            if (affichage.isEmpty()) {
+                constat = "aucun affichage n'est indiqué (la variable DISPLAY est vide)";
+            } else {
+                const Connexion connexion = joindreAffichage(affichage);
+                if (connexion.etablie)
+                    return {};
+                raison = connexion.refus;
+                constat = "l'affichage " + affichage
+                          + (raison.isEmpty() ? " ne répond pas" : " refuse la connexion");
+            }
+        } else if (plateforme.startsWith("wayland")) {
+            const QByteArray compositeur = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY")
+                                                                                         : QByteArray("wayland-0");
+            if (!moduleWayland())
+                constat = "le module Wayland de Qt n'est pas installé";
+            else if (compositeurJoignable(compositeur))
+                return {};
+            else
+                constat = "le compositeur Wayland " + compositeur + " ne répond pas";
+        } else {
+            // Any other platform is Qt's business.
             return {};
-        plateforme = "xcb";
+        }
+        if (!constats.contains(constat))
+            constats.append(constat);
     }
-    // X11 alone (with or without its own arguments): a list of platforms
-    // lets Qt go on to the next one.
-    if (plateforme != "xcb" && !plateforme.startsWith("xcb:"))
-        return {};
 
     const QByteArray programme = argc > 0 ? QByteArray(argv[0]).split('/').last() : QByteArray("lecon");
-    const QByteArray fin = " ; la leçon ne peut pas s'ouvrir.";
-    const QByteArray affichage = options.affichage.isEmpty() ? qgetenv("DISPLAY") : options.affichage;
-    if (affichage.isEmpty())
-        return programme + " : aucun affichage n'est indiqué (la variable DISPLAY est vide)" + fin;
-    const Connexion connexion = essayerAffichage(affichage);
-    if (connexion.etablie)
-        return {};
-    if (!connexion.refus.isEmpty())
-        return programme + " : l'affichage " + affichage + " refuse la connexion (" + connexion.refus + ")" + fin;
-    return programme + " : l'affichage " + affichage + " ne répond pas (aucun serveur X n'y est joignable)" + fin;
+    QByteArray ligne = programme + " : ";
+    for (qsizetype i = 0; i < constats.size(); ++i)
+        ligne += (i == 0 ? "" : i + 1 < constats.size() ? ", " : " et ") + constats.at(i);
+    ligne += " ; la leçon ne peut pas s'ouvrir.";
+    // The server's own words, in its language, after a sentence of ours.
+    if (!raison.isEmpty())
+        ligne += " Raison donnée par le serveur : « " + raison + " ».";
+    return ligne;
 }
 
 void preparerPlateforme()

@@ -4,11 +4,14 @@
 
 class QApplication;
 
-// Before anything else: when Qt is to use X11 and cannot reach the display
-// (none named, no server there, or one that turns this client away), the one
-// line that says so, naming the display; empty otherwise. Qt itself would
-// abort there, advising to reinstall. Costs one connection to the display,
-// opened and closed at once.
+// Before anything else: when none of the platforms Qt will try can show the
+// lesson (X11 without a display named, with no server answering there or one
+// that turns this client away; Wayland without Qt's Wayland module or without
+// its compositor), the one line that says what is missing, naming the
+// display; empty otherwise, and when Qt may try any other platform. Qt itself
+// would abort there, advising to reinstall. Costs one connection to the
+// display, opened and closed at once, unless a local one does not answer:
+// its tries then go on for about a second.
 QByteArray affichageInjoignable(int argc, char *argv[]);
 
 // Prepares the application object: fonts, Qt's French catalogue for its

@@ -1,13 +1,13 @@
 #include "core/ErreurExecution.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 
 using Nature = ErreurExecution::Nature;
+
+Q_DECLARE_METATYPE(ErreurExecution)
 
 class TestErreurExecution : public QObject
 {
@@ -20,45 +20,34 @@ private slots:
     void messageBoiteErreur();
     void depuisErrno_data();
     void depuisErrno();
-    void depuisFichierSansNumero();
     void texteNommeLeFichier_data();
     void texteNommeLeFichier();
 };
 
 void TestErreurExecution::fabriques_data()
 {
-    QTest::addColumn<int>("quelle");
+    QTest::addColumn<ErreurExecution>("erreur");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("nature");
     QTest::addColumn<int>("code");
 
     const int es = int(Nature::EntreeSortie);
-    QTest::newRow("introuvable") << 0 << "Fichier introuvable" << es << 2;
-    QTest::newRow("refuse") << 1 << "Accès au fichier refusé" << es << 5;
-    QTest::newRow("disque plein") << 2 << "Disque plein" << es << 101;
-    // A number without a message of its own is said in words; its number stays in code().
-    QTest::newRow("E/S 32") << 3 << QStringLiteral("Erreur de lecture ou d'écriture du fichier") << es << 32;
-    QTest::newRow("conversion") << 4 << "'vert' n'est pas une valeur entière correcte"
-                                << int(Nature::Conversion) << 0;
-    QTest::newRow("conversion vide") << 5 << "'' n'est pas une valeur entière correcte"
-                                     << int(Nature::Conversion) << 0;
-    QTest::newRow("E/S numero connu") << 6 << "Fichier introuvable" << es << 2;
+    QTest::newRow("introuvable") << ErreurExecution::fichierIntrouvable() << "Fichier introuvable" << es << 2;
+    QTest::newRow("refuse") << ErreurExecution::accesRefuse() << "Accès au fichier refusé" << es << 5;
+    QTest::newRow("disque plein") << ErreurExecution::disquePlein() << "Disque plein" << es << 101;
+    QTest::newRow("conversion") << ErreurExecution::conversionEntier("vert")
+                                << "'vert' n'est pas une valeur entière correcte" << int(Nature::Conversion) << 0;
+    QTest::newRow("conversion vide") << ErreurExecution::conversionEntier("")
+                                     << "'' n'est pas une valeur entière correcte" << int(Nature::Conversion) << 0;
 }
 
 void TestErreurExecution::fabriques()
 {
-    QFETCH(int, quelle);
+    QFETCH(ErreurExecution, erreur);
     QFETCH(QString, message);
     QFETCH(int, nature);
     QFETCH(int, code);
 
-    const ErreurExecution erreurs[] = {
-        ErreurExecution::fichierIntrouvable(),     ErreurExecution::accesRefuse(),
-        ErreurExecution::disquePlein(),            ErreurExecution::entreeSortie(32),
-        ErreurExecution::conversionEntier("vert"), ErreurExecution::conversionEntier(""),
-        ErreurExecution::entreeSortie(2),
-    };
-    const ErreurExecution &erreur = erreurs[quelle];
     QCOMPARE(erreur.message(), message);
     QCOMPARE(int(erreur.nature()), nature);
     QCOMPARE(erreur.code(), code);
@@ -128,63 +117,42 @@ void TestErreurExecution::depuisErrno()
     QVERIFY2(!erreur.message().contains(chiffre), qPrintable(erreur.message()));
 }
 
-void TestErreurExecution::depuisFichierSansNumero()
-{
-    // Without errno, the device's state decides: missing, or present but not
-    // openable as a file (a folder).
-    QTemporaryDir dossier;
-    QVERIFY(dossier.isValid());
-
-    QFile absent(dossier.filePath("absent.txt"));
-    QVERIFY(!absent.open(QIODevice::ReadOnly));
-    QCOMPARE(erreurDepuisFichier(absent, 0).message(), QStringLiteral("Fichier introuvable"));
-
-    QFile leDossier(dossier.path());
-    QVERIFY(!leDossier.open(QIODevice::ReadOnly));
-    QCOMPARE(erreurDepuisFichier(leDossier, 0).message(), QStringLiteral("Accès au fichier refusé"));
-
-    // A system number, when known, takes precedence.
-    QCOMPARE(erreurDepuisFichier(leDossier, ENOSPC).message(), QStringLiteral("Disque plein"));
-}
-
 void TestErreurExecution::texteNommeLeFichier_data()
 {
-    QTest::addColumn<int>("quelle");
+    QTest::addColumn<ErreurExecution>("erreur");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("texte");
 
-    QTest::newRow("sans fichier") << 0 << "Fichier introuvable" << "Fichier introuvable";
-    QTest::newRow("texte de la lecon") << 1 << "Fichier introuvable"
+    const QString texteLecon = QStringLiteral("/opt/lecon/textes/16 mots N1.txt");
+    const QString param = QStringLiteral("/opt/lecon/param.ini");
+    QTest::newRow("sans fichier") << ErreurExecution::fichierIntrouvable() << "Fichier introuvable"
+                                  << "Fichier introuvable";
+    QTest::newRow("texte de la lecon") << ErreurExecution::fichierIntrouvable().concernant(texteLecon)
+                                       << "Fichier introuvable"
                                        << QStringLiteral("Fichier introuvable : « textes/16 mots N1.txt »");
-    QTest::newRow("en mots") << 2 << QStringLiteral("Trop de liens symboliques en chaîne")
+    QTest::newRow("en mots") << erreurDepuisErrno(ELOOP).concernant(param)
+                             << QStringLiteral("Trop de liens symboliques en chaîne")
                              << QStringLiteral("Trop de liens symboliques en chaîne : « lecon/param.ini »");
-    QTest::newRow("conversion") << 3 << QStringLiteral("'abc' n'est pas une valeur entière correcte")
+    QTest::newRow("conversion") << ErreurExecution::conversionEntier("abc").concernant(param)
+                                << QStringLiteral("'abc' n'est pas une valeur entière correcte")
                                 << QStringLiteral("'abc' n'est pas une valeur entière correcte dans « lecon/param.ini »");
     QTest::newRow("pourcent dans la ligne lue")
-        << 4 << QStringLiteral("'%1' n'est pas une valeur entière correcte")
+        << ErreurExecution::conversionEntier("%1").concernant(param)
+        << QStringLiteral("'%1' n'est pas une valeur entière correcte")
         << QStringLiteral("'%1' n'est pas une valeur entière correcte dans « lecon/param.ini »");
     // The routine nearest the file named it first; a caller does not rename it.
-    QTest::newRow("le premier fichier reste") << 5 << QStringLiteral("Accès au fichier refusé")
-                                              << QStringLiteral("Accès au fichier refusé : « textes/16 mots N1.txt »");
+    QTest::newRow("le premier fichier reste")
+        << ErreurExecution::accesRefuse().concernant(texteLecon).concernant(param)
+        << QStringLiteral("Accès au fichier refusé")
+        << QStringLiteral("Accès au fichier refusé : « textes/16 mots N1.txt »");
 }
 
 void TestErreurExecution::texteNommeLeFichier()
 {
-    QFETCH(int, quelle);
+    QFETCH(ErreurExecution, erreur);
     QFETCH(QString, message);
     QFETCH(QString, texte);
 
-    const QString texteLecon = QStringLiteral("/opt/lecon/textes/16 mots N1.txt");
-    const QString param = QStringLiteral("/opt/lecon/param.ini");
-    const ErreurExecution erreurs[] = {
-        ErreurExecution::fichierIntrouvable(),
-        ErreurExecution::fichierIntrouvable().concernant(texteLecon),
-        erreurDepuisErrno(ELOOP).concernant(param),
-        ErreurExecution::conversionEntier("abc").concernant(param),
-        ErreurExecution::conversionEntier("%1").concernant(param),
-        ErreurExecution::accesRefuse().concernant(texteLecon).concernant(param),
-    };
-    const ErreurExecution &erreur = erreurs[quelle];
     QCOMPARE(erreur.message(), message);
     QCOMPARE(erreur.texte(), texte);
 }

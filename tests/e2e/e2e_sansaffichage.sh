@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The real program without a display it can reach: none named, none
-# listening at the named one, or a server that turns it away (its cookie not
-# given). Each time it must end with exit code 1 and one line on the error
-# output that names the display (or DISPLAY, when none is named), without an
-# abort, and before it writes anything. A display that answers, or a
-# platform chosen by the user, still starts the lesson.
+# The real program without a display it can reach: none named (also in a
+# Wayland session whose compositor is not there, and with X11 asked for in
+# capitals), none listening at the named one, one that takes the connection
+# and never answers, or a server that turns it away (its cookie not given).
+# Each time it must end with exit code 1 and one line on the error output
+# that names the display (or DISPLAY, when none is named), without an abort,
+# and before it writes anything. A display that answers, or a platform chosen
+# by the user, still starts the lesson.
 set -uo pipefail
 source "$(dirname "$0")/commun.sh"
 preparer_programme "$1"
@@ -43,6 +45,16 @@ essayer -u DISPLAY
 refuse DISPLAY "no DISPLAY"
 essayer -u DISPLAY QT_QPA_PLATFORM=xcb
 refuse DISPLAY "no DISPLAY, QT_QPA_PLATFORM=xcb"
+# Qt takes the platform's name in any case.
+essayer -u DISPLAY QT_QPA_PLATFORM=XCB
+refuse DISPLAY "no DISPLAY, QT_QPA_PLATFORM=XCB"
+# A Wayland session where no compositor listens: Qt would try Wayland, then
+# X11. The line says what the Wayland side lacks too.
+execution=$(mktemp -d)
+a_supprimer "$execution"
+essayer -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-lecon XDG_RUNTIME_DIR="$execution"
+refuse DISPLAY "a Wayland session without its compositor"
+grep -qF Wayland "$sortie" || echec "a Wayland session without its compositor: the line does not name Wayland: $(cat "$sortie")"
 
 # 2. A display where no server listens: a number far above those the X
 # servers of the other checks take (they take the first free ones).
@@ -53,6 +65,25 @@ refuse ":$libre" "no server at :$libre"
 # Qt's own option names the display too.
 essayer -u DISPLAY -- -display ":$libre"
 refuse ":$libre" "-display :$libre"
+
+# A display whose socket takes the connection and never answers, as a server
+# too busy to: the program gives up after its tries, and says only that it
+# does not answer. Its number is reserved by a lock file, as an X server's.
+mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
+occupe=5700
+until [[ ! -e /tmp/.X11-unix/X$occupe ]] && ( set -C; printf '%10d\n' $$ >"/tmp/.X$occupe-lock" ) 2>/dev/null; do
+  occupe=$((occupe + 1))
+done
+a_supprimer "/tmp/.X$occupe-lock" "/tmp/.X11-unix/X$occupe"
+perl -MIO::Socket::UNIX -e '
+  my $ecoute = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 16) or die "$!\n";
+  my @gardees;
+  while (my $client = $ecoute->accept) { push @gardees, $client }' "/tmp/.X11-unix/X$occupe" &
+E2E_PIDS+=("$!")
+attendre "$DELAI" test -S "/tmp/.X11-unix/X$occupe" || echec "no socket listens at /tmp/.X11-unix/X$occupe"
+essayer DISPLAY=":$occupe"
+refuse ":$occupe" "a display that never answers at :$occupe"
+grep -qF "ne répond pas" "$sortie" || echec "a display that never answers: $(cat "$sortie")"
 
 # 3. A server that requires a cookie, and a client that has none.
 auth=$(mktemp)
@@ -74,6 +105,9 @@ env DISPLAY="$affichage" XAUTHORITY="$auth" xwininfo -root >/dev/null 2>&1 ||
   echec "the server at $affichage turns away a client with its cookie"
 essayer DISPLAY="$affichage" XAUTHORITY=/nonexistent
 refuse "$affichage" "server at $affichage without the cookie"
+# The server's own reason comes after the program's sentence.
+grep -q "refuse la connexion ; la leçon ne peut pas s'ouvrir\. Raison donnée par le serveur : « .\+ »\.$" "$sortie" ||
+  echec "server at $affichage without the cookie: the reason is not after a sentence of its own: $(cat "$sortie")"
 
 # 4. The user's platform is kept: offscreen starts although DISPLAY names a
 # display that does not answer (the settings file it creates tells it ran).
