@@ -1,7 +1,5 @@
 #include "app/Demarrage.h"
 
-#include <QApplication>
-
 #include "app/TFPagePrincipale.h"
 #include "shell/Fenetre.h"
 
@@ -13,9 +11,12 @@ void ramenerAuPremierPlan()
         devant = pile.last();
     if (!devant)
         return;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<Fenetre *>(w) && (w->windowState() & Qt::WindowMinimized))
-            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    // Only the windows shown come back. A page closed while the program was
+    // minimised (which leaves it on the screen when no window manager acts)
+    // keeps its minimised state: restoring it would map its window again, a
+    // window the program no longer counts, which would stand over the pages
+    // below it once the page above it closes and keep the keys from them.
+    Fenetre::restaurerProgramme();
     devant->raise();
     devant->activateWindow();
 }

@@ -247,6 +247,7 @@ void Fenetre::minimiserProgramme()
 void Fenetre::restaurerProgramme()
 {
     bool restauree = false;
+    // Hidden windows are left alone: restoring one maps it again.
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<Fenetre *>(w) && w->isVisible() && (w->windowState() & Qt::WindowMinimized)) {
             w->setWindowState(w->windowState() & ~Qt::WindowMinimized);

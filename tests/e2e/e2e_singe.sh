@@ -314,7 +314,7 @@ for ((essai = 0; essai < 40; essai++)); do
   touche Escape 1279 799
   attendre_changement 0 0 1280 800 "$ecran" || {
     montrer_affichage
-    echec "seed $graine: Esc changes nothing (the keyboard is on window $(fenetre_focus), the window in front is $(fenetre_sous 1279 799))"
+    echec "seed $graine: Esc changes nothing (the keyboard is on window $(fenetre_focus), the window in front is $(fenetre_sous 1279 799), the program's windows on the screen are $(fenetres | paste -sd ' '))"
   }
   verifier_vivant
   if moitie "$avant" "$(pixel 1279 799)"; then
