@@ -164,16 +164,7 @@ InstanceUnique::InstanceUnique(const QString &cheminProgramme, QObject *parent)
 
 InstanceUnique::~InstanceUnique()
 {
-    if (m_serveur)
-        m_serveur->close();
-    // The file stays: removing it could let a start that has just opened it
-    // and a later one each lock a file of its own. Emptied while still
-    // locked, it tells the next start that this copy ended normally.
-    if (m_verrou >= 0) {
-        if (::ftruncate(m_verrou, 0) != 0)
-            qCInfo(lcInstance) << "the instance lock could not be emptied:" << qt_error_string(errno);
-        ::close(m_verrou);
-    }
+    renoncer();
 }
 
 QString InstanceUnique::cheminServeur() const
@@ -364,8 +355,11 @@ bool InstanceUnique::ecouter()
 
 void InstanceUnique::renoncer()
 {
-    // Taken in a place before a running copy was found in a later one: given
-    // back as a copy that ends normally would.
+    // At the end, or when a running copy was found in a later place than the
+    // one taken. The lock file stays: removing it could let a start that has
+    // just opened it and a later one each lock a file of its own. Emptied
+    // while still locked, it tells the next start that this copy ended
+    // normally.
     if (m_serveur)
         m_serveur->close();
     if (m_verrou >= 0) {

@@ -136,6 +136,23 @@ char *toString(const Attributs &a)
                                .arg(QString::number(a.mode, 8), a.liste));
 }
 
+// A folder that takes no new file, around a file open to writing: a save
+// rewrites the file where it is. Opened again at the end, to be removed.
+struct DossierFerme
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("param.ini");
+    bool pret = false;
+
+    explicit DossierFerme(const QByteArray &contenu)
+    {
+        pret = ecrire(chemin, contenu) && ::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0;
+    }
+    ~DossierFerme() { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); }
+    DossierFerme(const DossierFerme &) = delete;
+    DossierFerme &operator=(const DossierFerme &) = delete;
+};
+
 QString valeursLues(const QString &chemin)
 {
     qint32 v[5] = {};
@@ -528,11 +545,9 @@ void TestFichiers::dossierFermeDisquePlein()
 
     // A folder that takes no new file around a file open to writing: the
     // file is rewritten where it is.
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath("param.ini");
-    QVERIFY(ecrire(chemin, k_ancien));
-    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
-    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    const DossierFerme ferme(k_ancien);
+    QVERIFY(ferme.pret);
+    const QString &chemin = ferme.chemin;
     QString erreur;
     {
         DroitsOrdinaires droits;
@@ -547,7 +562,7 @@ void TestFichiers::dossierFermeDisquePlein()
     QCOMPARE(erreur, QStringLiteral("Disque plein"));
     // Back to what it was: neither grown nor half written.
     QCOMPARE(contenu(chemin), k_ancien);
-    QCOMPARE(tout(dossier.path()), QStringList{"param.ini"});
+    QCOMPARE(tout(ferme.dossier.path()), QStringList{"param.ini"});
 }
 
 void TestFichiers::reecritureEnPlaceArreteeAChaqueAppel_data()
@@ -596,12 +611,10 @@ void TestFichiers::reecritureEnPlaceArreteeAChaqueAppel()
     // A folder that takes no new file around a file open to writing: the
     // file is rewritten where it is, and killed at any of its calls it must
     // read as the old settings or the new ones.
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath("param.ini");
-    QVERIFY(ecrire(chemin, ancien));
+    const DossierFerme ferme(ancien);
+    QVERIFY(ferme.pret);
+    const QString &chemin = ferme.chemin;
     QCOMPARE(valeursLues(chemin), enTexte(anciennes));
-    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
-    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
     int arrets = 0;
     for (int appel = 1;; ++appel) {
         QVERIFY2(appel <= 10, "the rewrite never ends");
@@ -635,7 +648,7 @@ void TestFichiers::reecritureEnPlaceArreteeAChaqueAppel()
     }
     // Stopped at its writes, its cut and its flush, not just once.
     QVERIFY2(arrets >= 2, qPrintable(QString::number(arrets)));
-    QCOMPARE(tout(dossier.path()), QStringList{"param.ini"});
+    QCOMPARE(tout(ferme.dossier.path()), QStringList{"param.ini"});
 }
 
 void TestFichiers::enfantBloqueArreteAvecUnMessage()
@@ -734,11 +747,9 @@ void TestFichiers::reecritureEnPlaceSousVerrou()
     QFETCH(bool, rendu);
 
     // A folder that takes no new file: the file is rewritten where it is.
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath("param.ini");
-    QVERIFY(ecrire(chemin, k_ancien));
-    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
-    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    const DossierFerme ferme(k_ancien);
+    QVERIFY(ferme.pret);
+    const QString &chemin = ferme.chemin;
     int verrou = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(verrou >= 0);
     const auto lacher = qScopeGuard([&] {
@@ -787,11 +798,9 @@ void TestFichiers::reecritureEnPlaceSousVerrou()
 
 void TestFichiers::reecritureEnPlaceSynchronisationEchouee()
 {
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath("param.ini");
-    QVERIFY(ecrire(chemin, k_ancien));
-    QVERIFY(::chmod(QFile::encodeName(dossier.path()).constData(), 0555) == 0);
-    const auto rouvrir = qScopeGuard([&] { ::chmod(QFile::encodeName(dossier.path()).constData(), 0700); });
+    const DossierFerme ferme(k_ancien);
+    QVERIFY(ferme.pret);
+    const QString &chemin = ferme.chemin;
     QString erreur;
     {
         DroitsOrdinaires droits;

@@ -56,6 +56,32 @@ TCouleur fondDe(const QWidget *w)
     return depuisQColor(w->palette().color(QPalette::Window));
 }
 
+// A help page at 1000 x 720 with its pictures, seen with and without its
+// arrows, in the coordinates of its arrow layer.
+struct VuesFleches
+{
+    QImage avec, sans;
+    QPoint decalage;
+
+    explicit VuesFleches(TFAide *page)
+    {
+        page->resize(1000, 720);
+        for (auto *d : page->findChildren<ImageDifferee *>())
+            d->charger();
+        avec = page->PanelPage->grab().toImage();
+        page->calque()->hide();
+        sans = page->PanelPage->grab().toImage();
+        page->calque()->show();
+        decalage = page->calque()->mapTo(page->PanelPage, QPoint(0, 0));
+    }
+    // How far the arrows change the colour at p, on the largest channel.
+    int ecart(QPoint p) const
+    {
+        const QColor a(avec.pixel(p + decalage)), b(sans.pixel(p + decalage));
+        return std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
+    }
+};
+
 // Records what the desktop is asked to open.
 class Navigateur : public QObject
 {
@@ -823,14 +849,7 @@ void TestPagesAide::flechesVisiblesDeBoutEnBout()
     QStringList fautes;
     for (const LigneAide &l : tableAide()) {
         auto *page = qobject_cast<TFAide *>(Registre::fenetre(l.classe));
-        page->resize(1000, 720);
-        for (auto *d : page->findChildren<ImageDifferee *>())
-            d->charger();
-        const QImage avec = page->PanelPage->grab().toImage();
-        page->calque()->hide();
-        const QImage sans = page->PanelPage->grab().toImage();
-        page->calque()->show();
-        const QPoint decalage = page->calque()->mapTo(page->PanelPage, QPoint(0, 0));
+        const VuesFleches vues(page);
         for (int i = 0; i < page->calque()->parcours().size(); ++i) {
             const QPolygonF parcours = page->calque()->parcours().at(i);
             // Along each straight part, from its start to its end: the arrow
@@ -839,14 +858,11 @@ void TestPagesAide::flechesVisiblesDeBoutEnBout()
             for (int partie = 1; partie < parcours.size(); ++partie) {
                 const QLineF t(parcours.at(partie - 1), parcours.at(partie));
                 for (qreal f = 0.1; f < 0.95; f += 0.05) {
-                    const QPoint p = t.pointAt(f).toPoint() + decalage;
+                    const QPoint p = t.pointAt(f).toPoint();
                     int ecart = 0;
                     for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            const QColor a(avec.pixel(p + QPoint(dx, dy))), b(sans.pixel(p + QPoint(dx, dy)));
-                            ecart = std::max({ecart, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
-                                              qAbs(a.blue() - b.blue())});
-                        }
+                        for (int dx = -1; dx <= 1; ++dx)
+                            ecart = std::max(ecart, vues.ecart(p + QPoint(dx, dy)));
                     if (ecart < 60) {
                         fautes << QStringLiteral("%1 arrow %2 (%3) part %4 unseen at %5 %")
                                       .arg(l.classe)
@@ -1010,21 +1026,10 @@ void TestPagesAide::flechesCoudeesAAngleDroit()
 void TestPagesAide::teteDeFlecheCoudeeSurSonDernierTroncon()
 {
     demarrer();
-    auto *page = qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPagePrincipale")));
-    page->resize(1000, 720);
-    for (auto *d : page->findChildren<ImageDifferee *>())
-        d->charger();
-    const QImage avec = page->PanelPage->grab().toImage();
-    page->calque()->hide();
-    const QImage sans = page->PanelPage->grab().toImage();
-    page->calque()->show();
-    const QPoint decalage = page->calque()->mapTo(page->PanelPage, QPoint(0, 0));
-    const auto change = [&](QPoint p) {
-        const QColor a(avec.pixel(p + decalage)), b(sans.pixel(p + decalage));
-        return std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())}) >= 60;
-    };
+    const VuesFleches vues(qobject_cast<TFAide *>(Registre::fenetre(QStringLiteral("TFAIDEPagePrincipale"))));
+    const auto change = [&](QPoint p) { return vues.ecart(p) >= 60; };
     const auto rouge = [&](QPoint p) {
-        const QColor c(avec.pixel(p + decalage));
+        const QColor c(vues.avec.pixel(p + vues.decalage));
         return c.red() > 200 && c.green() < 80 && c.blue() < 80;
     };
     // 7.3 pixels below the tip the head spans 2.9 pixels either side of the
