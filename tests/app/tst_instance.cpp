@@ -73,10 +73,36 @@ bool isoler()
         return false;
     const std::pair<QString, const char *> points[] = {
         {QStringLiteral("/tmp"), "mode=1777"}, {QStringLiteral("/run/user"), "mode=755"}, {dossierCache(), "mode=700"}};
+    // The program and the lesson's sources stay in view wherever they were
+    // built (a checkout under /tmp): each is bound again over the empty folder.
+    QStringList gardes{QFileInfo(QStringLiteral(LECON_EXE)).absolutePath()};
+    if (const QString sources = qEnvironmentVariable("LECON_SOURCE_DIR"); !sources.isEmpty())
+        gardes.prepend(QDir(sources).absolutePath());
     for (const auto &[point, options] : points) {
-        if (point.isEmpty() || !QDir().mkpath(point)
-            || ::mount("tmpfs", QFile::encodeName(point).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
+        if (point.isEmpty() || !QDir().mkpath(point))
             return false;
+        std::vector<std::pair<QString, int>> dessous;
+        for (const QString &garde : std::as_const(gardes)) {
+            const bool couvert = std::any_of(dessous.begin(), dessous.end(), [&](const auto &d) {
+                return garde.startsWith(d.first + u'/');
+            });
+            if (garde.startsWith(point + u'/') && !couvert)
+                dessous.emplace_back(garde, ::open(QFile::encodeName(garde).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        }
+        const auto fermer = qScopeGuard([&] {
+            for (const auto &d : dessous)
+                if (d.second >= 0)
+                    ::close(d.second);
+        });
+        if (::mount("tmpfs", QFile::encodeName(point).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
+            return false;
+        for (const auto &[garde, fd] : dessous) {
+            const QByteArray source = "/proc/self/fd/" + QByteArray::number(fd);
+            if (fd < 0 || !QDir().mkpath(garde)
+                || ::mount(source.constData(), QFile::encodeName(garde).constData(), nullptr, MS_BIND | MS_REC, nullptr)
+                       != 0)
+                return false;
+        }
     }
     return true;
 }
