@@ -78,7 +78,11 @@ OptionsQt optionsQt(int argc, char *argv[])
 }
 
 using Horloge = std::chrono::steady_clock;
+// New connections are tried for about a second; one under way is given a
+// few seconds for the server's answer, which a loaded machine may delay
+// well past that second.
 constexpr auto k_patienceAffichage = std::chrono::seconds(1);
+constexpr auto k_attenteReponse = std::chrono::seconds(4);
 constexpr auto k_entreDeuxEssais = std::chrono::milliseconds(50);
 
 struct Connexion
@@ -171,10 +175,10 @@ Connexion joindreAffichage(const QByteArray &affichage)
     }
     if (!socketLa)
         return essayerAffichage(affichage, std::nullopt);
-    const auto limite = Horloge::now() + k_patienceAffichage;
+    const auto finEssais = Horloge::now() + k_patienceAffichage;
     for (;;) {
-        const Connexion connexion = essayerAffichage(affichage, limite);
-        if (connexion.etablie || !connexion.refus.isEmpty() || Horloge::now() + k_entreDeuxEssais >= limite)
+        const Connexion connexion = essayerAffichage(affichage, Horloge::now() + k_attenteReponse);
+        if (connexion.etablie || !connexion.refus.isEmpty() || Horloge::now() + k_entreDeuxEssais >= finEssais)
             return connexion;
         std::this_thread::sleep_for(k_entreDeuxEssais);
     }

@@ -319,9 +319,10 @@ namespace {
 class ServeurXEssai
 {
 public:
-    ServeurXEssai(int fermeesSansMot, const QByteArray &raison)
+    ServeurXEssai(int fermeesSansMot, const QByteArray &raison, int retardMs)
         : m_fermeesSansMot(fermeesSansMot)
         , m_raison(raison)
+        , m_retardMs(retardMs)
     {
         ::mkdir("/tmp/.X11-unix", 01777);
         // The lock file reserves the number, as an X server's does.
@@ -407,6 +408,8 @@ private:
             ::close(client);
             return;
         }
+        // A server slow to answer, as on a loaded machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_retardMs));
         const bool grandBoutiste = demande[0] == 'B';
         QByteArray reponse(8, '\0');
         const auto mot = [&](int position, int valeur) {
@@ -426,6 +429,7 @@ private:
 
     const int m_fermeesSansMot;
     const QByteArray m_raison;
+    const int m_retardMs;
     int m_ecoute = -1;
     QByteArray m_verrou;
     QByteArray m_chemin;
@@ -439,37 +443,42 @@ private:
 void TestApplication::serveurXQuiNeRepondPas_data()
 {
     // What the test server does (connections it closes without a word first,
-    // then a reason to turn the next away, or none: it keeps them and never
-    // answers), the line expected, where "@" stands for the display, and the
-    // connections it must have seen at least.
+    // then a reason to turn the next away, given after a delay, or none: it
+    // keeps them and never answers), the line expected, where "@" stands for
+    // the display, and the connections it must have seen at least.
     QTest::addColumn<int>("fermeesSansMot");
     QTest::addColumn<QByteArray>("raison");
+    QTest::addColumn<int>("retardMs");
     QTest::addColumn<QByteArray>("attendue");
     QTest::addColumn<int>("connexionsMin");
     const QByteArray refusee = "lecon : l'affichage @ refuse la connexion ; la leçon ne peut pas s'ouvrir. "
                                "Raison donnée par le serveur : « No protocol specified ».";
     const QByteArray muette = "lecon : l'affichage @ ne répond pas ; la leçon ne peut pas s'ouvrir.";
-    QTest::newRow("turned away") << 0 << QByteArray("No protocol specified") << refusee << 1;
+    QTest::newRow("turned away") << 0 << QByteArray("No protocol specified") << 0 << refusee << 1;
     QTest::newRow("busy a moment, then turns it away")
-        << 2 << QByteArray("No protocol specified") << refusee << 3;
-    QTest::newRow("closes every connection") << INT_MAX << QByteArray() << muette << 2;
-    QTest::newRow("never answers") << 0 << QByteArray() << muette << 1;
+        << 2 << QByteArray("No protocol specified") << 0 << refusee << 3;
+    // Its answer comes after the second of tries: still heard.
+    QTest::newRow("answers after 2 s") << 0 << QByteArray("No protocol specified") << 2000 << refusee << 1;
+    QTest::newRow("closes every connection") << INT_MAX << QByteArray() << 0 << muette << 2;
+    QTest::newRow("never answers") << 0 << QByteArray() << 0 << muette << 1;
 }
 
 void TestApplication::serveurXQuiNeRepondPas()
 {
     QFETCH(int, fermeesSansMot);
     QFETCH(QByteArray, raison);
+    QFETCH(int, retardMs);
     QFETCH(QByteArray, attendue);
     QFETCH(int, connexionsMin);
-    const ServeurXEssai serveur(fermeesSansMot, raison);
+    const ServeurXEssai serveur(fermeesSansMot, raison, retardMs);
     QVERIFY2(!serveur.affichage().isEmpty(), "no free display number from :5600 to :5699");
     const PlateformeDonnee plateforme({"DISPLAY=" + serveur.affichage()});
     QElapsedTimer chrono;
     chrono.start();
     const QByteArray ligne = ligneSansAffichage({});
-    // About a second of tries, and never a wait without end.
-    QVERIFY2(chrono.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(chrono.elapsed())));
+    // About a second of tries, the last one given 4 s for its answer, and
+    // never a wait without end.
+    QVERIFY2(chrono.elapsed() < 8000, qPrintable(QStringLiteral("%1 ms").arg(chrono.elapsed())));
     QCOMPARE(ligne, attendue.replace('@', serveur.affichage()));
     QVERIFY2(serveur.connexions() >= connexionsMin, qPrintable(QString::number(serveur.connexions())));
 }
