@@ -52,12 +52,13 @@ ErreurExecution reglagesIllisibles(const QString &chemin, const ErreurExecution 
     QString pourquoi = cause.message();
     if (!pourquoi.isEmpty())
         pourquoi[0] = pourquoi[0].toLower();
-    const QString modele = cause.code() == CodeLienNonSuivi
-                               ? QStringLiteral("Le fichier des réglages « %1 » n'a pas été lu (%2) : "
-                                                "la leçon utilise ses réglages par défaut")
-                               : QStringLiteral("Le fichier des réglages « %1 » ne peut pas être lu (%2) : "
-                                                "la leçon utilise ses réglages par défaut");
-    return ErreurExecution(ErreurExecution::Nature::EntreeSortie, modele.arg(nomDansMessage(chemin), pourquoi),
+    // Behind a link that is not followed, the file was not even tried.
+    const QString lu = cause.code() == CodeLienNonSuivi ? QStringLiteral("n'a pas été lu")
+                                                        : QStringLiteral("ne peut pas être lu");
+    return ErreurExecution(ErreurExecution::Nature::EntreeSortie,
+                           QStringLiteral("Le fichier des réglages « %1 » %2 (%3) : "
+                                          "la leçon utilise ses réglages par défaut")
+                               .arg(nomDansMessage(chemin), lu, pourquoi),
                            cause.code());
 }
 
